@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// Counting and measuring UTF-16 text. A character is one unit or a surrogate pair, positions count from 1,
+// and the routines that count characters stop at U+0000.
+
+namespace tavernwick {
+
+constexpr bool IsLeadSurrogate(QChar unit)
+{
+    return unit.isHighSurrogate();
+}
+
+constexpr bool IsTrailSurrogate(QChar unit)
+{
+    return unit.isLowSurrogate();
+}
+
+/// The number of characters before the terminating U+0000. A lone trail surrogate does not count.
+int CountCharsW(const char16_t* units);
+int CharCount(const QString& text);
+
+/// A range of units.
+struct TCharSpan {
+    int First = 0;
+    int Last = 0;
+    int Count = 0;
+
+    friend bool operator==(const TCharSpan&, const TCharSpan&) = default;
+};
+
+/// The units of `count` characters from character `index` on. First is 0 when the text has no such character.
+TCharSpan CharRangeToIndex(const QString& text, int index, int count);
+QString CharCopy(const QString& text, int index, int count);
+
+/// The width in half-width cells: U+0000..U+007E and U+FF40..U+FF9F take one, any other character two.
+int HalfWidthLength(const QString& text);
+/// The same by units, so that a surrogate pair takes four.
+int HalfWidthUnitLength(const QString& text);
+/// The longest run of whole characters from the start that fits into so many half-width cells.
+QString CutToHalfWidth(const QString& text, int cells);
+
+} // namespace tavernwick

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace tavernwick::bench {
+
+using Work = std::function<void()>;
+
+/// Times both in alternating rounds, and prints the best time of each with their ratio and the most that the
+/// ratio is meant to be.
+void Compare(const QString& what, const Work& ours, const QString& peerName, const Work& peer, double goal);
+
+/// Prints a pair of figures that were measured in some other way.
+void Report(const QString& what, double ours, const QString& peerName, double peer, const char* unit,
+            double goal);
+
+bool Register(const char* name, void (*run)());
+
+} // namespace tavernwick::bench
+
+/// Heads the body of a benchmark, which `scripts/bench name` runs alone.
+#define TAVERNWICK_BENCHMARK(name)                                                                           \
+    static void Run_##name();                                                                                \
+    static const bool registered_##name = tavernwick::bench::Register(#name, Run_##name);                    \
+    static void Run_##name()

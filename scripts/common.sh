@@ -1,0 +1,46 @@
+# Sourced by the other scripts: the packages they need, and how they build.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+# To build the library, and to run what is built with it.
+build_packages=(
+    cmake
+    fonts-ipafont-gothic
+    g++
+    libgl-dev
+    libqt6opengl6-dev
+    ninja-build
+    qt6-base-dev
+    qt6-qpa-plugins
+    qt6-tools-dev
+)
+
+# For the tests and the benchmarks besides.
+test_packages=(
+    designer-qt6
+)
+
+# Installs those of the named Debian packages that are missing.
+install_packages() {
+    local package missing=() as_root=()
+    if ! command -v dpkg-query >/dev/null; then
+        echo "Not a Debian system; make sure that you have the equivalents of: $*" >&2
+        return
+    fi
+    for package in "$@"; do
+        dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    ((EUID == 0)) || as_root=(sudo)
+    echo "Installing ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build_in FOLDER [CMAKE OPTIONS...]
+build_in() {
+    local folder=$1
+    shift
+    cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release --log-level=WARNING "$@"
+    cmake --build "$folder"
+}
