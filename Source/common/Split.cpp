@@ -27,4 +27,10 @@ int Line_GetS(const QString& text, const QString& separator, QStringList& list)
     return int(list.size());
 }
 
+int Line_GetCS(const QString& text, const QString& separator, QStringList& list)
+{
+    list = separator.isEmpty() ? QStringList{text} : text.split(separator);
+    return int(list.size());
+}
+
 } // namespace tavernwick

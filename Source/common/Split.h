@@ -9,4 +9,8 @@ namespace tavernwick {
 /// a run replaces it. Any longer or shorter separator leaves the text in one piece.
 int Line_GetS(const QString& text, const QString& separator, QStringList& list);
 
+/// The same at a separator of any length, with no regard to quotes. An empty one leaves the text in one
+/// piece.
+int Line_GetCS(const QString& text, const QString& separator, QStringList& list);
+
 } // namespace tavernwick

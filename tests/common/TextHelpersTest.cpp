@@ -90,6 +90,20 @@ private slots:
             QCOMPARE(list, items);
         }
     }
+
+    void splitsAtALongSeparator()
+    {
+        const std::tuple<QString, QString, QStringList> cases[] = {
+            {"a--\"b--c\"---", "--", {"a", "\"b", "c\"", "-"}},
+            {"a--b", "", {"a--b"}},
+            {"", "--", {""}},
+        };
+        for (const auto& [text, separator, items] : cases) {
+            QStringList list{"stale"};
+            QCOMPARE(Line_GetCS(text, separator, list), items.size());
+            QCOMPARE(list, items);
+        }
+    }
 };
 
 TAVERNWICK_TEST(TextHelpersTest)

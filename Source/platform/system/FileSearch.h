@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace tavernwick {
+
+/// The bits of an attribute mask. A search passes over hidden files (a leading dot), system files (devices,
+/// pipes and sockets) and folders unless the mask has their bit. The other two bits keep nothing out.
+enum TFileAttribute { faReadOnly = 1, faHidden = 2, faSysFile = 4, faDirectory = 16, faArchive = 32 };
+
+struct TSearchRec {
+    QString Name;
+    /// True of a link to a folder too.
+    bool IsDirectory = false;
+};
+
+/// The entries that match a path such as C:\data\*.csv, sorted by FileNameLess and without "." and "..". Only
+/// the last part is a pattern. A folder that cannot be read has no entries.
+std::vector<TSearchRec> FindFiles(const QString& path, int attributeMask);
+
+/// Case is ignored. `*` is any run of characters, and `?` one character, or none before a dot or at the end.
+/// A name without a dot counts as ending in one, so `*.*` matches every name and `*.` those without an
+/// extension.
+bool MatchesWildcards(const QString& name, const QString& pattern);
+
+/// Alphabetical order, in which case only breaks ties.
+bool FileNameLess(const QString& left, const QString& right);
+
+/// Whether a path, without a final backslash, names a symbolic link.
+bool IsLink(const QString& path);
+
+} // namespace tavernwick
