@@ -18,6 +18,17 @@ constexpr Qt::Alignment ToQtAlignment(TAlignment alignment)
                                          : Qt::AlignLeft;
 }
 
+/// Where something starts that is `room` pixels smaller than its place. An odd pixel stays behind it.
+constexpr int AlignedOffset(TAlignment alignment, int room)
+{
+    return alignment == taCenter ? room / 2 : alignment == taRightJustify ? room : 0;
+}
+
+constexpr int AlignedOffset(TTextLayout layout, int room)
+{
+    return layout == tlCenter ? room / 2 : layout == tlBottom ? room : 0;
+}
+
 } // namespace tavernwick::alignment
 
 namespace tavernwick {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <tavernwick/platform/Exception.h>
+#include <tavernwick/platform/graphics/Bitmap.h>
+
+class QProgressBar;
+
+namespace tavernwick {
+
+/// A routine was called with arguments that it rules out.
+class EAssertionFailed : public Exception
+{
+public:
+    EAssertionFailed() : Exception(QStringLiteral("アサートの失敗")) {}
+};
+
+/// The bitmap at a new size. Each new pixel is the mean of the bilinear surface through the source's pixels
+/// over the area that it covers, so edges soften even at the same size. The bar counts the rows and ends at
+/// 0. Throws EAssertionFailed for an empty source or a new side below 1.
+TBitmap ResampleBitmap(const TBitmap& source, int newWidth, int newHeight, QProgressBar* progress = nullptr);
+
+} // namespace tavernwick

@@ -1,0 +1,72 @@
+#include <tavernwick/platform/graphics/Edge.h>
+
+namespace tavernwick {
+
+namespace {
+
+struct TRingColors {
+    TColor TopLeft;
+    TColor BottomRight;
+};
+
+TRingColors RingColors(const TEdge& edge, bool inner)
+{
+    // By look, then outer or inner, then raised or sunken.
+    static constexpr TRingColors relief[2][2][2] = {
+        {{{cl3DLight, cl3DDkShadow}, {clBtnShadow, clBtnHighlight}},
+         {{clBtnHighlight, clBtnShadow}, {cl3DDkShadow, cl3DLight}}},
+        {{{clBtnHighlight, cl3DDkShadow}, {cl3DDkShadow, clBtnHighlight}},
+         {{cl3DLight, clBtnShadow}, {clBtnShadow, cl3DLight}}},
+    };
+    if (edge.Look == TEdge::Normal || edge.Look == TEdge::Soft)
+        return relief[edge.Look][inner][(inner ? edge.Inner : edge.Outer) == TEdge::Sunken];
+
+    const bool second = inner && edge.Outer != TEdge::None;
+    const TColor color =
+        edge.Look == TEdge::Flat ? (second ? clBtnFace : clBtnShadow) : (second ? clWindow : clWindowFrame);
+    return {color, color};
+}
+
+QRect DrawRing(TCanvas& canvas, const QRect& rect, TRingColors colors, Qt::Edges sides)
+{
+    if (rect.isEmpty())
+        return rect;
+    const auto side = [&](Qt::Edge which, QPoint first, QPoint last, TColor color) {
+        if (sides & which)
+            canvas.FillRect({first, last}, color);
+        return int(sides.testFlag(which));
+    };
+    const int left = side(Qt::LeftEdge, rect.topLeft(), rect.bottomLeft(), colors.TopLeft);
+    const int top = side(Qt::TopEdge, rect.topLeft(), rect.topRight(), colors.TopLeft);
+    const int right = side(Qt::RightEdge, rect.topRight(), rect.bottomRight(), colors.BottomRight);
+    const int bottom = side(Qt::BottomEdge, rect.bottomLeft(), rect.bottomRight(), colors.BottomRight);
+    return rect.adjusted(left, top, -right, -bottom);
+}
+
+} // namespace
+
+QRect DrawEdge(TCanvas& canvas, QRect rect, const TEdge& edge)
+{
+    if (edge.Outer != TEdge::None)
+        rect = DrawRing(canvas, rect, RingColors(edge, false), edge.Sides);
+    if (edge.Inner != TEdge::None)
+        rect = DrawRing(canvas, rect, RingColors(edge, true), edge.Sides);
+    return rect;
+}
+
+QRect Frame3D(TCanvas& canvas, QRect rect, TColor topLeft, TColor bottomRight, int width)
+{
+    for (int ring = 0; ring < width && !rect.isEmpty(); ++ring)
+        rect = DrawRing(canvas, rect, {topLeft, bottomRight}, AllSides);
+    return rect;
+}
+
+QRect DrawPushButton(TCanvas& canvas, const QRect& rect, bool pushed)
+{
+    const TEdge::TRing ring = pushed ? TEdge::Sunken : TEdge::Raised;
+    const QRect interior = DrawEdge(canvas, rect, {ring, ring, TEdge::Soft});
+    canvas.FillRect(interior, clBtnFace);
+    return interior;
+}
+
+} // namespace tavernwick

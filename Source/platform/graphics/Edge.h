@@ -1,0 +1,31 @@
+#pragma once
+
+#include <tavernwick/platform/graphics/Canvas.h>
+
+namespace tavernwick {
+
+inline constexpr Qt::Edges AllSides = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge;
+
+/// A border of up to two rings, each one pixel wide, in the system's colours.
+struct TEdge {
+    enum TRing { None, Raised, Sunken };
+    /// Soft has the strongest colours outside; Flat and Mono show no relief.
+    enum TLook { Normal, Soft, Flat, Mono };
+
+    TRing Outer = None;
+    TRing Inner = None;
+    TLook Look = Normal;
+    Qt::Edges Sides = AllSides;
+};
+
+// Each draws just inside the rectangle and returns what is left of it.
+
+QRect DrawEdge(TCanvas& canvas, QRect rect, const TEdge& edge);
+
+/// `width` rings. The top-right and bottom-left corners have the colour of the bottom and right.
+QRect Frame3D(TCanvas& canvas, QRect rect, TColor topLeft, TColor bottomRight, int width = 1);
+
+/// The frame of a push button, filled with the face colour.
+QRect DrawPushButton(TCanvas& canvas, const QRect& rect, bool pushed);
+
+} // namespace tavernwick

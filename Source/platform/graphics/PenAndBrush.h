@@ -1,0 +1,50 @@
+#pragma once
+
+#include <tavernwick/platform/graphics/Color.h>
+
+#include <QImage>
+#include <QObject>
+
+namespace tavernwick::strokes {
+Q_NAMESPACE
+
+enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
+Q_ENUM_NS(TPenStyle)
+
+enum TBrushStyle {
+    bsSolid,
+    bsClear,
+    bsHorizontal,
+    bsVertical,
+    bsFDiagonal,
+    bsBDiagonal,
+    bsCross,
+    bsDiagCross
+};
+Q_ENUM_NS(TBrushStyle)
+
+} // namespace tavernwick::strokes
+
+namespace tavernwick {
+using namespace strokes;
+
+/// Draws lines and outlines. A width of 0 draws as 1; a wider pen is centred on the line and never dashed.
+struct TPen {
+    TColor Color = clBlack;
+    int Width = 1;
+    TPenStyle Style = psSolid;
+
+    friend bool operator==(const TPen&, const TPen&) = default;
+};
+
+/// Fills areas.
+struct TBrush {
+    TColor Color = clWhite;
+    TBrushStyle Style = bsSolid;
+    /// Takes the place of a solid colour, repeated from the origin of the canvas.
+    QImage Pattern = {};
+
+    friend bool operator==(const TBrush&, const TBrush&) = default;
+};
+
+} // namespace tavernwick

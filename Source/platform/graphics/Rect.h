@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QRect>
+
+// An edge lies between pixels: the right and bottom edges are just outside a rectangle, one further on than
+// QRect::right() and QRect::bottom().
+
+namespace tavernwick {
+
+constexpr QRect RectFromEdges(int left, int top, int right, int bottom)
+{
+    return {left, top, right - left, bottom - top};
+}
+
+constexpr int RightEdge(const QRect& rect)
+{
+    return rect.right() + 1;
+}
+
+constexpr int BottomEdge(const QRect& rect)
+{
+    return rect.bottom() + 1;
+}
+
+/// Moves every side inward; outward for a negative distance.
+constexpr QRect Shrunk(const QRect& rect, int distance)
+{
+    return rect.adjusted(distance, distance, -distance, -distance);
+}
+
+} // namespace tavernwick

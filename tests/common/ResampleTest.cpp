@@ -1,0 +1,73 @@
+#include <support/Test.h>
+
+#include <tavernwick/common/Resample.h>
+
+#include <QProgressBar>
+#include <QRandomGenerator>
+
+using namespace tavernwick;
+
+class ResampleTest : public QObject
+{
+    Q_OBJECT
+
+    /// The mean green of the bilinear surface under a new pixel, by sampling it densely.
+    static double SampledGreen(const QImage& source, QSize size, int x, int y)
+    {
+        constexpr int Samples = 40;
+        const auto green = [&](int column, int row) {
+            return qGreen(source.pixel(std::clamp(column, 0, source.width() - 1),
+                                       std::clamp(row, 0, source.height() - 1)));
+        };
+        double sum = 0;
+        for (int i = 0; i < Samples * Samples; ++i) {
+            const double u = (x + (i % Samples + 0.5) / Samples) * source.width() / size.width() - 0.5;
+            const double v = (y + (i / Samples + 0.5) / Samples) * source.height() / size.height() - 0.5;
+            const int column = qFloor(u);
+            const int row = qFloor(v);
+            sum +=
+                std::lerp(std::lerp(green(column, row), green(column + 1, row), u - column),
+                          std::lerp(green(column, row + 1), green(column + 1, row + 1), u - column), v - row);
+        }
+        return sum / (Samples * Samples);
+    }
+
+private slots:
+    void averagesTheBilinearSurface()
+    {
+        TBitmap source(QSize(8, 6));
+        QRandomGenerator random(1);
+        for (int y = 0; y < source.Height(); ++y)
+            std::ranges::generate(source.ScanLine(y), [&] { return qRgb(255, random.bounded(256), 7); });
+
+        for (const QSize size : {QSize(8, 6), QSize(4, 3), QSize(3, 13), QSize(19, 1)}) {
+            const QImage result = ResampleBitmap(source, size.width(), size.height()).Image();
+            QCOMPARE(result.size(), size);
+            for (int y = 0; y < size.height(); ++y) {
+                for (int x = 0; x < size.width(); ++x) {
+                    const QRgb pixel = result.pixel(x, y);
+                    QVERIFY(std::abs(qGreen(pixel) - SampledGreen(source.Image(), size, x, y)) < 0.7);
+                    QCOMPARE(pixel, qRgb(255, qGreen(pixel), 7));
+                }
+            }
+        }
+    }
+
+    void refusesEmptySizes()
+    {
+        QVERIFY_THROWS_EXCEPTION(EAssertionFailed, ResampleBitmap({}, 4, 4));
+        QVERIFY_THROWS_EXCEPTION(EAssertionFailed, ResampleBitmap(TBitmap(QSize(1, 1)), 4, 0));
+    }
+
+    void countsRowsOnTheProgressBar()
+    {
+        QProgressBar bar;
+        QList<int> values;
+        connect(&bar, &QProgressBar::valueChanged, [&](int value) { values << value; });
+        ResampleBitmap(TBitmap(QSize(1, 1)), 2, 4, &bar);
+        QCOMPARE(values, QList({0, 1, 2, 3, 0}));
+    }
+};
+
+TAVERNWICK_TEST(ResampleTest)
+#include "ResampleTest.moc"
