@@ -18,6 +18,11 @@ build_packages=(
 # For the tests and the benchmarks besides.
 test_packages=(
     designer-qt6
+    libqrencode-dev
+    libzint-dev
+    zbar-tools
+    zint
+    zxing-cpp-tools
 )
 
 # Installs those of the named Debian packages that are missing.
