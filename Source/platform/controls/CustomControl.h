@@ -1,0 +1,40 @@
+#pragma once
+
+#include <tavernwick/platform/controls/WinControl.h>
+#include <tavernwick/platform/graphics/PainterCanvas.h>
+
+namespace tavernwick {
+
+/// A control that draws itself and never takes the focus. Its parent shows wherever it draws nothing.
+class TGraphicControl : public Control<QWidget>
+{
+    Q_OBJECT
+    TAVERNWICK_LOADING_BEGINS
+
+signals:
+    TAVERNWICK_CONTROL_EVENTS
+
+protected:
+    explicit TGraphicControl(QWidget* parent) : Control(parent) {}
+
+    virtual void Paint(TPainterCanvas& canvas) = 0;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+/// A control that draws itself, and that the focus can be in.
+class TCustomControl : public WinControl<QWidget>
+{
+    Q_OBJECT
+    TAVERNWICK_LOADING_BEGINS
+
+signals:
+    TAVERNWICK_WINCONTROL_EVENTS
+
+protected:
+    explicit TCustomControl(QWidget* parent) : WinControl(parent) {}
+
+    virtual void Paint(TPainterCanvas& canvas) = 0;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace tavernwick

@@ -1,0 +1,73 @@
+#include <tavernwick/platform/controls/CustomEdit.h>
+
+namespace tavernwick {
+
+TCustomEdit::TCustomEdit(QWidget* parent) : WinControl(parent)
+{
+    UseOwnColor(clWindow, QPalette::Base);
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (CutsPastedText())
+            m_rules.ApplyLimit(*this, m_length);
+    });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        m_rules.ApplyCase(*this);
+        m_length = text().size();
+        Guarded([this] { Change(); });
+    });
+}
+
+void TCustomEdit::SetCharCase(TEditCharCase charCase)
+{
+    m_rules.charCase = charCase;
+    AssignText(text());
+}
+
+void TCustomEdit::SetMaxLength(int length)
+{
+    length = qMax(0, length);
+    if (std::exchange(m_rules.maxLength, length) != length)
+        DoSetMaxLength(length);
+}
+
+void TCustomEdit::AssignText(const QString& text)
+{
+    if (const QString inCase = m_rules.InCase(text); inCase != this->text())
+        setText(inCase);
+}
+
+void TCustomEdit::Change()
+{
+    emit OnChange(this);
+}
+
+void TCustomEdit::FocusArrived(bool byMouse)
+{
+    if (m_autoSelect && !byMouse)
+        selectAll();
+}
+
+void TCustomEdit::DefaultKeyPress(QKeyEvent* event)
+{
+    // Escape belongs to the field. Passed on, it would close a dialog with all that was typed into it.
+    if (event->key() != Qt::Key_Escape)
+        WinControl::DefaultKeyPress(event);
+}
+
+void TCustomEdit::focusInEvent(QFocusEvent* event)
+{
+    // For these reasons Qt would select the text, whatever AutoSelect says.
+    const Qt::FocusReason reason = event->reason();
+    const bool selects =
+        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    QFocusEvent neutral(event->type(), Qt::OtherFocusReason);
+    WinControl::focusInEvent(selects ? &neutral : event);
+}
+
+void TCustomEdit::focusOutEvent(QFocusEvent* event)
+{
+    // Qt keeps the selection only when the whole window loses the focus.
+    QFocusEvent keeping(event->type(), Qt::ActiveWindowFocusReason);
+    WinControl::focusOutEvent(m_hideSelection ? event : &keeping);
+}
+
+} // namespace tavernwick

@@ -1,0 +1,225 @@
+#include <tavernwick/platform/controls/Focus.h>
+
+#include <tavernwick/platform/controls/WinControl.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+#include <memory>
+
+namespace tavernwick {
+namespace {
+
+/// Controls that hand the focus on in DoEnter nest their moves. Beyond this depth a move waits for the
+/// enclosing one, so that a long run of them cannot exhaust the stack.
+constexpr int DeepestNesting = 32;
+
+using Chain = QList<QPointer<QWidget>>;
+
+WinControlCore* AsControl(QWidget* widget)
+{
+    return dynamic_cast<WinControlCore*>(widget);
+}
+
+/// The controls that a focus on the widget is in, outermost first. A control's inner parts do not count.
+Chain ControlsAround(QWidget* widget)
+{
+    Chain chain;
+    for (; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+        if (const WinControlCore* control = AsControl(widget)) {
+            if (!control->AcceptsControls())
+                chain.clear();
+            chain.prepend(widget);
+        }
+    }
+    return chain;
+}
+
+bool StartsWith(const Chain& chain, const Chain& front)
+{
+    return chain.mid(0, front.size()) == front;
+}
+
+struct WindowState {
+    Chain entered; ///< the controls that have had DoEnter and no DoExit since
+    QPointer<QWidget> focusBeforeMenu;
+    bool leaving = false;
+    int depth = 0;
+};
+
+} // namespace
+
+/// Turns Qt's focus changes into DoExit and DoEnter.
+class FocusOrder : public QObject
+{
+public:
+    static FocusOrder& Instance()
+    {
+        static QPointer<FocusOrder> instance;
+        if (!instance)
+            instance = new FocusOrder;
+        return *instance;
+    }
+
+    /// Runs exits and entries until they match the window's focus.
+    void Settle(const QPointer<QWidget>& window, bool byMouse = false)
+    {
+        if (!window || !window->isVisible())
+            return;
+        const std::shared_ptr<WindowState> state = StateOf(window);
+        if (state->leaving || state->depth >= DeepestNesting)
+            return;
+        if (state->depth == 0)
+            ++moveNumber;
+        const QScopedValueRollback nested(state->depth, state->depth + 1);
+
+        while (window && window->isVisible()) {
+            state->focusBeforeMenu = FocusOf(window);
+            const Chain wanted = ControlsAround(state->focusBeforeMenu);
+            if (state->entered == wanted)
+                break;
+            if (StartsWith(wanted, state->entered))
+                Enter(*state, wanted[state->entered.size()], byMouse);
+            else
+                Leave(*state);
+        }
+    }
+
+    std::shared_ptr<WindowState> StateOf(const QWidget* window)
+    {
+        std::shared_ptr<WindowState>& state = m_windows[window];
+        if (!state) {
+            state = std::make_shared<WindowState>();
+            connect(window, &QObject::destroyed, this, [this, window] { m_windows.remove(window); });
+        }
+        return state;
+    }
+
+    int holds = 0;
+    quint64 moveNumber = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (!receiver->isWidgetType())
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            m_reason = static_cast<QFocusEvent*>(event)->reason();
+            return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            m_clickRefused = !SettleClick(static_cast<QWidget*>(receiver));
+            return m_clickRefused;
+        case QEvent::MouseMove:
+            return m_clickRefused && static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
+        case QEvent::MouseButtonRelease:
+            return std::exchange(m_clickRefused, false);
+        default:
+            return false;
+        }
+    }
+
+private:
+    FocusOrder() : QObject(qApp)
+    {
+        qApp->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, &FocusOrder::FocusChanged);
+    }
+
+    void FocusChanged(QWidget* old, QWidget* now)
+    {
+        if (holds > 0 || !(old || now))
+            return;
+        const QPointer<QWidget> window = (now ? now : old)->window();
+        // A click moves the focus just before its press arrives, and is settled there so that it can be
+        // refused. The wheel moves the focus for the same reason, with no press to follow.
+        if (now && m_reason == Qt::MouseFocusReason)
+            QTimer::singleShot(0, this, [this, window] { Settle(window, true); });
+        else
+            Settle(window);
+    }
+
+    /// Returns whether the focus stayed where the click put it.
+    bool SettleClick(const QPointer<QWidget>& receiver)
+    {
+        const QPointer<QWidget> window = receiver->window();
+        const Chain clicked = ControlsAround(FocusOf(window));
+        Settle(window, true);
+        return receiver && window && ControlsAround(FocusOf(window)) == clicked;
+    }
+
+    static void Enter(WindowState& state, const QPointer<QWidget>& widget, bool byMouse)
+    {
+        state.entered.append(widget);
+        Guarded([&] { AsControl(widget)->DoEnter(); });
+        Arrive(widget, byMouse);
+    }
+
+    /// A control that takes the focus back stays entered.
+    static void Leave(WindowState& state)
+    {
+        const QPointer<QWidget> widget = state.entered.last();
+        if (WinControlCore* control = AsControl(widget)) {
+            const QScopedValueRollback leaving(state.leaving, true);
+            Guarded([&] { control->DoExit(); });
+        }
+        if (widget && StartsWith(ControlsAround(FocusOf(widget->window())), state.entered))
+            Arrive(widget, false);
+        else
+            state.entered.removeLast();
+    }
+
+    static void Arrive(QWidget* widget, bool byMouse)
+    {
+        if (WinControlCore* control = AsControl(widget); control && control->Focused())
+            Guarded([&] { control->FocusArrived(byMouse); });
+    }
+
+    QHash<const QWidget*, std::shared_ptr<WindowState>> m_windows;
+    Qt::FocusReason m_reason = Qt::OtherFocusReason;
+    bool m_clickRefused = false;
+};
+
+void WatchFocus()
+{
+    FocusOrder::Instance();
+}
+
+QWidget* FocusOf(const QWidget* window)
+{
+    if (!window->isVisible())
+        return nullptr;
+    // A menu bar takes Qt's focus while it is worked with the keyboard.
+    QWidget* focus = window->focusWidget();
+    return qobject_cast<QMenuBar*>(focus) ? FocusOrder::Instance().StateOf(window)->focusBeforeMenu.data()
+                                          : focus;
+}
+
+void MoveFocusTo(QWidget* widget)
+{
+    if (!widget || !widget->isEnabled() || !(widget->isWindow() || widget->isVisibleTo(widget->window())))
+        return;
+    const FocusHold hold(widget);
+    widget->setFocus(Qt::TabFocusReason);
+}
+
+quint64 FocusMoveNumber()
+{
+    return FocusOrder::Instance().moveNumber;
+}
+
+FocusHold::FocusHold(const QWidget* widget) : m_window(widget->window())
+{
+    ++FocusOrder::Instance().holds;
+}
+
+FocusHold::~FocusHold()
+{
+    --FocusOrder::Instance().holds;
+    FocusOrder::Instance().Settle(m_window);
+}
+
+} // namespace tavernwick

@@ -1,0 +1,51 @@
+#include <tavernwick/platform/controls/TypingRules.h>
+
+#include <tavernwick/platform/controls/Keys.h>
+
+#include <QLineEdit>
+
+namespace tavernwick {
+namespace {
+
+void ReplaceQuietly(QLineEdit& line, const QString& text, qsizetype caret)
+{
+    const QSignalBlocker quiet(line);
+    const bool modified = line.isModified();
+    line.setText(text);
+    line.setCursorPosition(int(caret));
+    line.setModified(modified);
+}
+
+} // namespace
+
+bool TypingRules::HasRoomFor(const QLineEdit& line, char32_t character) const
+{
+    return maxLength <= 0 ||
+           line.text().size() - line.selectionLength() + CharText(character).size() <= maxLength;
+}
+
+QString TypingRules::InCase(const QString& text) const
+{
+    return charCase == ecUpperCase ? text.toUpper() : charCase == ecLowerCase ? text.toLower() : text;
+}
+
+void TypingRules::ApplyCase(QLineEdit& line) const
+{
+    if (const QString text = InCase(line.text()); text != line.text())
+        ReplaceQuietly(line, text, line.cursorPosition());
+}
+
+void TypingRules::ApplyLimit(QLineEdit& line, qsizetype previousLength) const
+{
+    QString text = line.text();
+    const qsizetype excess = text.size() - qMax<qsizetype>(maxLength, previousLength);
+    if (maxLength <= 0 || excess <= 0)
+        return;
+    const qsizetype end = line.cursorPosition();
+    qsizetype first = qMax<qsizetype>(0, end - excess);
+    if (first > 0 && text[first - 1].isHighSurrogate())
+        --first;
+    ReplaceQuietly(line, text.remove(first, end - first), first);
+}
+
+} // namespace tavernwick

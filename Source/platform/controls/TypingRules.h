@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+class QLineEdit;
+
+namespace tavernwick::typing {
+Q_NAMESPACE
+
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+Q_ENUM_NS(TEditCharCase)
+
+} // namespace tavernwick::typing
+
+namespace tavernwick {
+using namespace typing;
+
+/// The length limit and the letter case of a line of text. QLineEdit's own limit is of no use: it also cuts
+/// what the program assigns, and splits surrogate pairs.
+struct TypingRules {
+    /// The most UTF-16 units that the user can type or paste; 0 for no limit.
+    int maxLength = 0;
+    TEditCharCase charCase = ecNormal;
+
+    /// Whether the character fits in place of the selection.
+    bool HasRoomFor(const QLineEdit& line, char32_t character) const;
+    QString InCase(const QString& text) const;
+
+    /// Brings a line that has just changed into the letter case, without a signal.
+    void ApplyCase(QLineEdit& line) const;
+    /// Takes back, without a signal, as much of what was just inserted before the caret as is too long.
+    void ApplyLimit(QLineEdit& line, qsizetype previousLength) const;
+};
+
+} // namespace tavernwick

@@ -1,0 +1,30 @@
+#include "PaletteEntry.h"
+
+namespace tavernwick {
+
+/// The plugin that Designer and QUiLoader load.
+class Package : public QObject, public QDesignerCustomWidgetCollectionInterface
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QDesignerCustomWidgetCollectionInterface_iid)
+    Q_INTERFACES(QDesignerCustomWidgetCollectionInterface)
+
+public:
+    Package()
+    {
+        // In the order of the palette: barcodes, decorative controls, button, grid, edits, tree, front end.
+        platform::Register();
+
+        for (const ComponentClass& component : RegisteredComponents())
+            m_entries.append(new PaletteEntry(component, this));
+    }
+
+    QList<QDesignerCustomWidgetInterface*> customWidgets() const override { return m_entries; }
+
+private:
+    QList<QDesignerCustomWidgetInterface*> m_entries;
+};
+
+} // namespace tavernwick
+
+#include "Package.moc"

@@ -1,0 +1,71 @@
+#include "PaletteEntry.h"
+
+#include "FormKeeper.h"
+
+#include <tavernwick/platform/controls/Component.h>
+
+#include <QMetaProperty>
+
+#include <memory>
+
+namespace tavernwick {
+namespace {
+
+/// Generated code sets translatable texts after everything else, when the component has finished loading.
+/// Names, links and collections must keep their place in the order; only captions are for translators.
+QString UntranslatedTexts(const QMetaObject& type)
+{
+    QString xml;
+    for (int i = QtBaseOf(type).propertyCount(); i < type.propertyCount(); ++i) {
+        const QMetaProperty property = type.property(i);
+        if (property.typeId() == QMetaType::QString && qstrcmp(property.name(), "Caption") != 0)
+            xml += QStringLiteral("<stringpropertyspecification name='%1' notr='true' type='singleline'/>")
+                       .arg(property.name());
+    }
+    return xml;
+}
+
+} // namespace
+
+QIcon PaletteEntry::icon() const
+{
+    return {};
+}
+
+bool PaletteEntry::isContainer() const
+{
+    const std::unique_ptr<QWidget> sample(m_class.create(nullptr));
+    const auto* component = dynamic_cast<const Component*>(sample.get());
+    return component && component->AcceptsControls();
+}
+
+QString PaletteEntry::domXml() const
+{
+    const std::unique_ptr<QWidget> sample(m_class.create(nullptr));
+    const QSize size = sample->testAttribute(Qt::WA_Resized) ? sample->size() : sample->sizeHint();
+
+    QString objectName = ShortName().mid(1);
+    objectName[0] = objectName[0].toLower();
+
+    return QStringLiteral("<ui language='c++' displayname='%1'>"
+                          " <widget class='%2' name='%3'>"
+                          "  <property name='geometry'>"
+                          "   <rect><x>0</x><y>0</y><width>%4</width><height>%5</height></rect>"
+                          "  </property>"
+                          " </widget>"
+                          " <customwidgets><customwidget>"
+                          "  <class>%2</class><extends>%6</extends>"
+                          "  <propertyspecifications>%7</propertyspecifications>"
+                          " </customwidget></customwidgets>"
+                          "</ui>")
+        .arg(ShortName(), name(), objectName, QString::number(size.width()), QString::number(size.height()),
+             QtBaseOf(*m_class.type).className(), UntranslatedTexts(*m_class.type));
+}
+
+void PaletteEntry::initialize(QDesignerFormEditorInterface* editor)
+{
+    m_initialized = true;
+    FormKeeper::Install(editor);
+}
+
+} // namespace tavernwick

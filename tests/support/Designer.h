@@ -1,0 +1,39 @@
+#pragma once
+
+#include <support/StoredForm.h>
+
+#include <QVariant>
+
+class QDesignerFormEditorInterface;
+class QDesignerFormWindowInterface;
+
+namespace tavernwick::test {
+
+/// Designer's own form editor, with the plugin loaded. There is one for the process.
+QDesignerFormEditorInterface* FormEditor();
+
+/// A form that is open in Designer. The components on it are in their design state.
+class DesignedForm
+{
+public:
+    explicit DesignedForm(const QString& ui);
+    ~DesignedForm();
+
+    QDesignerFormWindowInterface* Window() const { return m_window.get(); }
+    QWidget* Form() const;
+    template <class T>
+    T* Find(const QString& name) const
+    {
+        return Form()->findChild<T*>(name);
+    }
+
+    /// Sets a property as the property editor does. Give an enumeration or a set as an int.
+    void Set(QWidget* component, const QString& property, const QVariant& value);
+    /// The text of the .ui file that Designer would save.
+    QString Save() const;
+
+private:
+    std::unique_ptr<QDesignerFormWindowInterface> m_window;
+};
+
+} // namespace tavernwick::test

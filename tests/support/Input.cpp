@@ -1,0 +1,60 @@
+#include <support/Input.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace tavernwick::test {
+namespace {
+
+void Stroke(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    QTest::sendKeyEvent(QTest::Click, QGuiApplication::focusWindow(), key, text, modifiers);
+}
+
+void StrokeNamed(const QString& name)
+{
+    const QKeyCombination stroke = QKeySequence(name)[0];
+    QVERIFY2(stroke.key() != Qt::Key_unknown, qPrintable("No key " + name));
+    const bool backtab = stroke.key() == Qt::Key_Tab && stroke.keyboardModifiers() & Qt::ShiftModifier;
+    Stroke(backtab ? Qt::Key_Backtab : stroke.key(), {}, stroke.keyboardModifiers());
+}
+
+} // namespace
+
+void Type(const QString& keys)
+{
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (keys[i] == u'{') {
+            const qsizetype end = keys.indexOf(u'}', i);
+            StrokeNamed(keys.mid(i + 1, end - i - 1));
+            i = end;
+        } else {
+            const QString text = keys.mid(i, keys[i].isHighSurrogate() ? 2 : 1);
+            Stroke(keys[i].unicode() < 0x7F ? Qt::Key(keys[i].toUpper().unicode()) : Qt::Key_unknown, text,
+                   {});
+            i += text.size() - 1;
+        }
+    }
+}
+
+void Compose(const QStringList& stages)
+{
+    for (const QString& stage : stages) {
+        QInputMethodEvent composing(stage, {});
+        QApplication::sendEvent(QApplication::focusWidget(), &composing);
+    }
+    QInputMethodEvent commit;
+    commit.setCommitString(stages.last());
+    QApplication::sendEvent(QApplication::focusWidget(), &commit);
+    QTest::keyRelease(QGuiApplication::focusWindow(), Qt::Key_Return);
+}
+
+void Click(QWidget* widget, std::optional<QPoint> position, Qt::MouseButton button)
+{
+    const QPoint inWindow = widget->mapTo(widget->window(), position.value_or(widget->rect().center()));
+    QTest::mouseClick(widget->window()->windowHandle(), button, {}, inWindow);
+}
+
+} // namespace tavernwick::test
