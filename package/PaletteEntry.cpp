@@ -29,7 +29,10 @@ QString UntranslatedTexts(const QMetaObject& type)
 
 QIcon PaletteEntry::icon() const
 {
-    return {};
+    const QString bitmap = ":/tavernwick/palette/" + ShortName().toUpper();
+    QIcon icon{QPixmap(bitmap)};
+    icon.addPixmap(QPixmap(bitmap + "24")); // some classes have a second, larger one
+    return icon;
 }
 
 bool PaletteEntry::isContainer() const
