@@ -1,5 +1,7 @@
 #include "PaletteEntry.h"
 
+#include <tavernwick/dirview/DirectoryView.h>
+
 namespace tavernwick {
 
 /// The plugin that Designer and QUiLoader load.
@@ -13,6 +15,7 @@ public:
     Package()
     {
         // In the order of the palette: barcodes, decorative controls, button, grid, edits, tree, front end.
+        dirview::Register();
         platform::Register();
 
         for (const ComponentClass& component : RegisteredComponents())

@@ -1,0 +1,228 @@
+#include <tavernwick/platform/controls/TreeView.h>
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSet>
+
+namespace tavernwick {
+namespace {
+
+/// Whether `node` is `branch` or lies below it.
+bool IsInBranch(const TTreeNode* node, const TTreeNode* branch)
+{
+    while (node && node != branch)
+        node = node->parent();
+    return node;
+}
+
+TTreeNode* NewNode(const QString& text, int imageIndex)
+{
+    auto* node = new TTreeNode(QStringList{text});
+    node->setFlags(node->flags() | Qt::ItemIsEditable);
+    SetImageIndex(node, imageIndex);
+    return node;
+}
+
+} // namespace
+
+TCustomTreeView::TCustomTreeView(QWidget* parent) : WinControl(parent)
+{
+    UseOwnColor(clWindow, QPalette::Base);
+    setHeaderHidden(true);
+    setUniformRowHeights(true);
+    setEditTriggers(SelectedClicked | EditKeyPressed);
+    InstallDelegate();
+
+    // The column is as wide as the nodes in sight; measuring them all would be slow.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setResizeContentsPrecision(0);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { resizeColumnToContents(0); });
+
+    m_changeTimer.setSingleShot(true);
+    connect(&m_changeTimer, &QTimer::timeout, this, &TCustomTreeView::Change);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, &TCustomTreeView::AnnounceSelection);
+    connect(this, &QTreeWidget::itemExpanded, this, &TCustomTreeView::NodeExpanded);
+    connect(this, &QTreeWidget::itemCollapsed, this, &TCustomTreeView::NodeCollapsed);
+}
+
+void TCustomTreeView::SetBorderWidth(int width)
+{
+    m_borderWidth = std::clamp(width, 0, QWIDGETSIZE_MAX);
+    updateGeometries();
+}
+
+void TCustomTreeView::updateGeometries()
+{
+    WinControl::updateGeometries(); // resets the margins
+    if (m_borderWidth > 0)
+        setViewportMargins(viewportMargins() | (QMargins() + m_borderWidth));
+}
+
+int TCustomTreeView::sizeHintForColumn(int column) const
+{
+    return std::max(WinControl::sizeHintForColumn(column), viewport()->width());
+}
+
+TTreeNode* TCustomTreeView::AddRoot(const QString& text, int imageIndex)
+{
+    TTreeNode* root = NewNode(text, imageIndex);
+    addTopLevelItem(root);
+    return root;
+}
+
+void TCustomTreeView::ReplaceChildren(TTreeNode* node, const QStringList& texts, int imageIndex)
+{
+    if (node->childCount() == 0 && texts.isEmpty())
+        return;
+    const QSignalBlocker quiet(this);
+    scheduleDelayedItemsLayout(); // one layout for all the changes
+
+    QSet<QString> missing(texts.begin(), texts.end());
+    for (int i = node->childCount() - 1; i >= 0; --i) {
+        TTreeNode* child = node->child(i);
+        if (missing.remove(child->text(0))) {
+            child->setExpanded(false);
+            SetImageIndex(child, imageIndex);
+            continue;
+        }
+        if (IsInBranch(currentItem(), child))
+            SelectQuietly(nullptr); // or Qt would select a neighbour
+        delete child;
+    }
+
+    for (int first = 0; first < texts.size(); ++first) {
+        QList<TTreeNode*> run;
+        while (first + run.size() < texts.size() && missing.contains(texts[first + run.size()]))
+            run.append(NewNode(texts[first + run.size()], imageIndex));
+        node->insertChildren(first, run);
+        first += int(run.size());
+    }
+}
+
+bool TCustomTreeView::Ask(Question question, TTreeNode* node)
+{
+    bool allowed = false;
+    Guarded([&] { allowed = (this->*question)(node); });
+    return allowed;
+}
+
+void TCustomTreeView::NodeExpanded(TTreeNode* node)
+{
+    const TNodeRef held(node);
+    const bool allowed = Ask(&TCustomTreeView::CanExpand, node);
+    if (held.Get() && !allowed)
+        SetExpandedQuietly(node, false);
+    else if (held.Get() && node->childCount() == 0)
+        node->setExpanded(false);
+}
+
+void TCustomTreeView::NodeCollapsed(TTreeNode* node)
+{
+    const TNodeRef held(node);
+    const bool allowed = Ask(&TCustomTreeView::CanCollapse, node);
+    if (held.Get() && !allowed)
+        SetExpandedQuietly(node, true);
+    else if (held.Get() && IsInBranch(GetSelected(), node))
+        setCurrentItem(node, 0, QItemSelectionModel::ClearAndSelect); // the selection stays in sight
+}
+
+void TCustomTreeView::SetExpandedQuietly(TTreeNode* node, bool expanded)
+{
+    const QSignalBlocker quiet(this);
+    node->setExpanded(expanded);
+}
+
+void TCustomTreeView::SelectQuietly(TTreeNode* node)
+{
+    m_announced = TNodeRef(node);
+    setCurrentItem(node, 0, QItemSelectionModel::ClearAndSelect);
+}
+
+bool TCustomTreeView::CanChange(TTreeNode* node)
+{
+    bool allowed = true;
+    emit OnChanging(this, node, allowed);
+    return allowed;
+}
+
+void TCustomTreeView::AnnounceSelection()
+{
+    TTreeNode* const node = GetSelected();
+    if (node == m_announced.Get())
+        return;
+
+    const TNodeRef previous = std::exchange(m_announced, TNodeRef(node));
+    if (node) {
+        // After each step, a handler may have moved the selection on, with events of its own.
+        const TNodeRef held = m_announced;
+        const auto superseded = [&] { return !held.Get() || GetSelected() != node; };
+        const bool allowed = Ask(&TCustomTreeView::CanChange, node);
+        if (superseded())
+            return;
+        if (!allowed)
+            return SelectQuietly(previous.Get());
+        if (m_autoExpand)
+            FollowSelection(previous.Get(), node);
+        if (superseded())
+            return;
+    }
+    if (GetChangeDelay() > 0)
+        m_changeTimer.start();
+    else
+        Change();
+}
+
+void TCustomTreeView::FollowSelection(TTreeNode* from, TTreeNode* to)
+{
+    if (IsInBranch(from, to))
+        return; // it is open already, or has just been closed
+    const TNodeRef target(to);
+    for (TNodeRef left(from); left.Get() && !IsInBranch(target.Get(), left.Get());)
+        std::exchange(left, TNodeRef(left.Get()->parent())).Get()->setExpanded(false);
+    if (target.Get())
+        to->setExpanded(true);
+}
+
+void TCustomTreeView::Change()
+{
+    Guarded([this] { emit OnChange(this, GetSelected()); });
+}
+
+void TCustomTreeView::FocusArrived(bool byMouse)
+{
+    if (!byMouse && !GetSelected())
+        setCurrentItem(topLevelItem(0), 0, QItemSelectionModel::ClearAndSelect);
+}
+
+bool TCustomTreeView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    return !m_readOnly && WinControl::edit(index, trigger, event);
+}
+
+bool TCustomTreeView::IgnoresPress(const QMouseEvent& event) const
+{
+    if (event.button() == Qt::RightButton)
+        return !m_rightClickSelect;
+    const QPoint position = event.position().toPoint();
+    const QModelIndex index = indexAt(position);
+    return !index.isValid() || (!m_showButtons && !visualRect(index).contains(position));
+}
+
+void TCustomTreeView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && IgnoresPress(*event))
+        HandleMouse(event);
+    else
+        WinControl::mousePressEvent(event);
+}
+
+void TCustomTreeView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (IgnoresPress(*event))
+        HandleMouse(event);
+    else
+        WinControl::mouseDoubleClickEvent(event);
+}
+
+} // namespace tavernwick
