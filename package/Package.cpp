@@ -1,5 +1,6 @@
 #include "PaletteEntry.h"
 
+#include <tavernwick/barcode/XBarCode.h>
 #include <tavernwick/dirview/DirectoryView.h>
 
 namespace tavernwick {
@@ -15,6 +16,7 @@ public:
     Package()
     {
         // In the order of the palette: barcodes, decorative controls, button, grid, edits, tree, front end.
+        xbarcode::Register();
         dirview::Register();
         platform::Register();
 

@@ -18,8 +18,15 @@ build_packages=(
 # For the tests and the benchmarks besides.
 test_packages=(
     designer-qt6
+    emf2svg
+    fonts-urw-base35
     libqrencode-dev
+    librsvg2-bin
+    libwmf-bin
     libzint-dev
+    xauth
+    xclip
+    xvfb
     zbar-tools
     zint
     zxing-cpp-tools

@@ -2,6 +2,8 @@
 
 #include <QRect>
 
+#include <algorithm>
+
 // An edge lies between pixels: the right and bottom edges are just outside a rectangle, one further on than
 // QRect::right() and QRect::bottom().
 
@@ -20,6 +22,13 @@ constexpr int RightEdge(const QRect& rect)
 constexpr int BottomEdge(const QRect& rect)
 {
     return rect.bottom() + 1;
+}
+
+/// A distance that a property gave, cut to what still reaches past the largest widget but cannot overflow a
+/// sum.
+constexpr int Bounded(int distance)
+{
+    return std::clamp(distance, -(1 << 26), 1 << 26);
 }
 
 /// Moves every side inward; outward for a negative distance.

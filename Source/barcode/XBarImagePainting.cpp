@@ -1,0 +1,141 @@
+#include <tavernwick/barcode/XBarImage.h>
+
+#include <tavernwick/barcode/private/BarDrawing.h>
+
+namespace tavernwick {
+namespace {
+
+void DrawOnBackground(TCanvas& canvas, const BarDrawing& drawing, QPoint corner, TColor background)
+{
+    canvas.FillRect(canvas.ClipRect(), background);
+    drawing.Draw(canvas, corner);
+}
+
+QPoint BoundedPoint(QPoint point)
+{
+    return {Bounded(point.x()), Bounded(point.y())};
+}
+
+} // namespace
+
+void TXBarImage::PaintBarcode()
+{
+    // With only some of a stored form's properties in place, painting would correct BarHeight and Frame
+    // wrongly.
+    if (!m_barEnabled || IsLoading())
+        return;
+    PaintBar();
+    if (GetPicture().Empty())
+        GetPicture().SetBitmap(BlankBitmap(clWhite));
+
+    m_barValid = m_cutOff = false;
+    m_code = {};
+    m_barValid = Regenerate();
+
+    PaintedBar();
+    if (!m_barValid && m_clearOption && !m_barDebug)
+        Clear();
+}
+
+void TXBarImage::Clear()
+{
+    m_barValid = false;
+    GetPicture().Clear();
+}
+
+void TXBarImage::RotateBitmap(int angle)
+{
+    if (GetPicture().GetBitmap().Empty() || m_pictureType != ptBMP ||
+        (angle != 90 && angle != 180 && angle != 270))
+        return;
+    m_cutOff = false;
+    GetPicture().SetBitmap(Rotated(GetPicture().GetBitmap(), angle));
+    resize(Rotated(size(), angle));
+}
+
+// A layout gives the control its size only after the properties have been set.
+void TXBarImage::Resize()
+{
+    const QSize painted = GetPicture().Size();
+    if (m_barValid && m_cutOff && !m_transparent && painted.expandedTo(size()) != painted)
+        PaintBarcode();
+    TCustomImage::Resize();
+}
+
+bool TXBarImage::Regenerate()
+{
+    if (m_caption.empty() && m_pictureType == ptBMP) {
+        TBitmap bitmap = Background();
+        TBitmapCanvas(bitmap).FillRect(rect(), m_borderColor);
+        GetPicture().SetBitmap(bitmap);
+    }
+    if (Calc(m_style.type).isEmpty())
+        return false;
+    if (m_barDebug)
+        return true;
+
+    const std::optional<BarDrawing> drawing = BarDrawing::LayOut(m_code, m_style);
+    if (!drawing || !(m_autoFit ? DrawFitted(*drawing) : DrawInPlace(*drawing))) {
+        m_code = {};
+        return false;
+    }
+    m_barWidth = drawing->BarWidth();
+    m_style.barHeight = drawing->BarHeight();
+    m_style.frame = drawing->Frame();
+    return true;
+}
+
+// The corner's offset is part of the upright picture, and turns with it.
+bool TXBarImage::DrawFitted(const BarDrawing& drawing)
+{
+    const QPoint corner = BoundedPoint(m_corner);
+    const QSize upright = drawing.BoxSize() + QSize(corner.x(), corner.y());
+    if (!IsDrawableSize(upright))
+        return false;
+
+    if (m_pictureType == ptBMP) {
+        TBitmap bitmap(upright);
+        {
+            TBitmapCanvas canvas(bitmap);
+            DrawOnBackground(canvas, drawing, corner, m_borderColor);
+        }
+        GetPicture().SetBitmap(Rotated(bitmap, m_angle));
+        resize(GetPicture().Size());
+    } else {
+        TMetafile metafile(upright);
+        TMetafileCanvas canvas(metafile);
+        DrawOnBackground(canvas, drawing, corner, m_borderColor);
+        // Some programs leave out a metafile's last row and column.
+        metafile.SetSize(upright + QSize(1, 1));
+        GetPicture().SetMetafile(std::move(metafile));
+        resize(upright);
+    }
+    return true;
+}
+
+bool TXBarImage::DrawInPlace(const BarDrawing& drawing)
+{
+    const TBitmap background = Background();
+    const QRect box(BoundedPoint(m_corner), Rotated(drawing.BoxSize(), m_angle));
+    if (background.Empty())
+        return false;
+
+    GetPicture().SetBitmap(DrawnRotated(drawing, background, box.topLeft(), m_angle));
+    m_cutOff = RightEdge(box) > background.Width() || BottomEdge(box) > background.Height();
+    if (!isWindow())
+        show();
+    return true;
+}
+
+// It covers the whole control, and may be larger when it is the application's own.
+TBitmap TXBarImage::Background() const
+{
+    if (!m_transparent || IsDesigning())
+        return BlankBitmap(m_borderColor);
+    TBitmap bitmap = GetPicture().GetBitmap();
+    if (const QSize covering = bitmap.Size().expandedTo(size()); IsDrawableSize(covering))
+        bitmap.SetSize(covering);
+    return bitmap;
+}
+
+} // namespace tavernwick

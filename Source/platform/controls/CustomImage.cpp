@@ -1,0 +1,44 @@
+#include <tavernwick/platform/controls/CustomImage.h>
+
+namespace tavernwick {
+namespace {
+
+constexpr QSize DefaultSize(105, 105);
+
+} // namespace
+
+TCustomImage::TCustomImage(Placement placement, QWidget* parent) : Control(parent), m_placement(placement)
+{
+    resize(DefaultSize);
+    m_picture.OnChange = [this] {
+        updateGeometry();
+        update();
+    };
+}
+
+QSize TCustomImage::sizeHint() const
+{
+    return m_picture.Empty() ? DefaultSize : m_picture.Size();
+}
+
+TBitmap TCustomImage::BlankBitmap(TColor color) const
+{
+    TBitmap bitmap(IsDrawableSize(size()) ? size() : QSize());
+    TBitmapCanvas(bitmap).FillRect(rect(), color);
+    return bitmap;
+}
+
+void TCustomImage::paintEvent(QPaintEvent*)
+{
+    TPainterCanvas canvas(this);
+    if (IsDesigning()) {
+        // Otherwise an empty image could not be found on the form.
+        canvas.Pen.Style = psDash;
+        canvas.Brush.Style = bsClear;
+        canvas.Rectangle(rect());
+    }
+    const QSize spare = m_placement == Placement::Center ? size() - m_picture.Size() : QSize(0, 0);
+    m_picture.Draw(canvas, {spare.width() / 2, spare.height() / 2});
+}
+
+} // namespace tavernwick
