@@ -1,5 +1,6 @@
 #include <tavernwick/platform/text/CodePage.h>
 
+#include <QList>
 #include <QStringConverter>
 
 // Qt's converter permutes three control characters and has substitutes of its own, so it only sees the
