@@ -11,6 +11,11 @@ void DrawOnBackground(TCanvas& canvas, const BarDrawing& drawing, QPoint corner,
     drawing.Draw(canvas, corner);
 }
 
+bool Exceeds(QSize size, QSize room)
+{
+    return size.width() > room.width() || size.height() > room.height();
+}
+
 QPoint BoundedPoint(QPoint point)
 {
     return {Bounded(point.x()), Bounded(point.y())};
@@ -56,8 +61,7 @@ void TXBarImage::RotateBitmap(int angle)
 // A layout gives the control its size only after the properties have been set.
 void TXBarImage::Resize()
 {
-    const QSize painted = GetPicture().Size();
-    if (m_barValid && m_cutOff && !m_transparent && painted.expandedTo(size()) != painted)
+    if (m_barValid && m_cutOff && !m_transparent && Exceeds(size(), GetPicture().Size()))
         PaintBarcode();
     TCustomImage::Resize();
 }
@@ -117,11 +121,12 @@ bool TXBarImage::DrawInPlace(const BarDrawing& drawing)
 {
     const TBitmap background = Background();
     const QRect box(BoundedPoint(m_corner), Rotated(drawing.BoxSize(), m_angle));
-    if (background.Empty())
+    const QSize reach(RightEdge(box), BottomEdge(box));
+    if (background.Empty() || !IsDrawableSize(reach))
         return false;
 
     GetPicture().SetBitmap(DrawnRotated(drawing, background, box.topLeft(), m_angle));
-    m_cutOff = RightEdge(box) > background.Width() || BottomEdge(box) > background.Height();
+    m_cutOff = Exceeds(reach, background.Size());
     if (!isWindow())
         show();
     return true;

@@ -218,11 +218,14 @@ private slots:
             {"SymbolFont", WithHeight({}, -8000)},
         };
         for (const auto& [property, value] : cases) {
-            FittedBar bar(btNW7, "1");
-            const QImage before = ImageOf(bar);
-            bar.setProperty(property, value);
-            QVERIFY2(!bar.GetBarValid() && bar.GetSymbol().isEmpty(), property);
-            QCOMPARE(ImageOf(bar), before);
+            for (const bool autoFit : {true, false}) {
+                FittedBar bar(btNW7, "1");
+                bar.SetAutoFit(autoFit);
+                const QImage before = ImageOf(bar);
+                bar.setProperty(property, value);
+                QVERIFY2(!bar.GetBarValid() && bar.GetSymbol().isEmpty(), property);
+                QCOMPARE(ImageOf(bar), before);
+            }
         }
     }
 
