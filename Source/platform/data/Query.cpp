@@ -1,0 +1,100 @@
+#include <tavernwick/platform/data/Query.h>
+
+#include <tavernwick/platform/data/private/ColumnTypes.h>
+#include <tavernwick/platform/data/private/Sqlite.h>
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace tavernwick {
+namespace {
+
+/// No driver carries U+0000 or half of a surrogate pair: it would cut the statement short or store another
+/// character.
+void RequireWellFormed(const QString& text)
+{
+    if (text.contains(QChar::Null) || !text.isValidUtf16())
+        throw EDatabaseError(QStringLiteral("データベースに保存できない文字が含まれています"));
+}
+
+/// Some servers read a backslash in a string as an escape, which could end the string early; SQL Server drops
+/// one before a line break. So the server is asked to echo the backslashes that the text needs.
+void RequirePlainBackslashes(const QSqlDatabase& server, const QString& text)
+{
+    if (!text.contains(u'\\'))
+        return;
+    const bool endsLine = text.contains(u"\\\r") || text.contains(u"\\\n");
+    const QString sample = endsLine ? QStringLiteral("\\\\\r\n.") : QStringLiteral("\\\\.");
+    QSqlQuery echo = RunStatement(server, "select '" + sample + u'\'');
+    if (!echo.next() || echo.value(0).toString() != sample)
+        throw EDatabaseError(QStringLiteral("このデータベースには \\ をそのまま保存できません"));
+}
+
+QSqlQuery RunOnServer(const QSqlDatabase& server, const QString& text)
+{
+    RequirePlainBackslashes(server, text);
+    return RunStatement(server, text);
+}
+
+} // namespace
+
+TCustomQuery::TCustomQuery(QObject* parent) : TDataSet(parent)
+{
+    m_sql.OnChange = [this] { Close(); };
+}
+
+void TCustomQuery::ExecSQL()
+{
+    Close();
+    m_rowsAffected = -1;
+    const QSqlDatabase& database = Connect();
+    const QString text = m_sql.GetText();
+    m_rowsAffected = sqlite::Drives(database) ? sqlite::Execute(database, text)
+                                              : RunOnServer(database, text).numRowsAffected();
+}
+
+void TCustomQuery::Load()
+{
+    const QSqlDatabase& database = Connect();
+    const bool embedded = sqlite::Drives(database);
+    const QString text = embedded ? sqlite::Translate(database, m_sql.GetText()) : m_sql.GetText();
+    QSqlQuery result = embedded ? RunStatement(database, text) : RunOnServer(database, text);
+    if (!result.isSelect())
+        throw EDatabaseError(QStringLiteral("この SQL 文は結果を返しません"));
+
+    const QSqlRecord columns = result.record();
+    const std::vector<QVariantList> rows = ReadRows(result);
+    m_fieldDefs = DefineFields(columns, rows, database.driverName() == u"QODBC",
+                               embedded ? sqlite::DeclaredTypes(database, text) : QStringList());
+    m_records.clear();
+    for (const QVariantList& row : rows) {
+        Record& record = m_records.emplace_back();
+        for (int i = 0; i < row.size(); ++i)
+            record.push_back(ToFieldValue(row[i], m_fieldDefs[i].DataType));
+    }
+}
+
+const QSqlDatabase& TCustomQuery::Connect()
+{
+    RequireWellFormed(m_sql.GetText());
+    TCustomConnection* connection = FindConnection();
+    if (!connection)
+        throw EDatabaseError(QStringLiteral("クエリーに接続が割り当てられていません"));
+    connection->Open();
+    return connection->GetSqlDatabase();
+}
+
+void TQuery::SetDatabaseName(const QString& name)
+{
+    if (std::exchange(m_databaseName, name) != name)
+        m_database = nullptr;
+}
+
+TCustomConnection* TQuery::FindConnection()
+{
+    if (!m_database)
+        m_database = TDatabase::Find(m_databaseName);
+    return m_database;
+}
+
+} // namespace tavernwick

@@ -1,0 +1,154 @@
+#include <tavernwick/platform/data/private/ColumnTypes.h>
+
+#include <tavernwick/platform/data/SqlText.h>
+
+#include <QDateTime>
+#include <QHash>
+#include <QSqlField>
+#include <QSqlRecord>
+
+namespace tavernwick {
+namespace {
+
+constexpr int RowVersionSize = 8;
+
+/// By the SQL data type identifiers of ODBC 3.
+std::optional<TFieldType> OdbcType(int code)
+{
+    static const QHash<int, TFieldType> types{
+        {1, ftString},      // CHAR
+        {12, ftString},     // VARCHAR
+        {-11, ftString},    // GUID
+        {-8, ftWideString}, // WCHAR
+        {-9, ftWideString}, // WVARCHAR
+        {-1, ftMemo},       // LONGVARCHAR
+        {-10, ftMemo},      // WLONGVARCHAR
+        {-6, ftWord},       // TINYINT
+        {5, ftSmallint},    // SMALLINT
+        {4, ftInteger},     // INTEGER
+        {-5, ftLargeint},   // BIGINT
+        {2, ftBCD},         // NUMERIC
+        {3, ftBCD},         // DECIMAL
+        {6, ftFloat},       // FLOAT
+        {7, ftFloat},       // REAL
+        {8, ftFloat},       // DOUBLE
+        {91, ftDate},       // TYPE_DATE
+        {92, ftTime},       // TYPE_TIME
+        {-154, ftTime},     // SQL Server's TIME2
+        {93, ftDateTime},   // TYPE_TIMESTAMP
+        {-2, ftBytes},      // BINARY
+        {-3, ftVarBytes},   // VARBINARY
+        {-4, ftBlob},       // LONGVARBINARY
+        {-7, ftBoolean},    // BIT
+    };
+    return types.contains(code) ? std::optional(types[code]) : std::nullopt;
+}
+
+/// By the first word of the declaration. TEXT is SQLite's ordinary string, so it is no memo here.
+std::optional<TFieldType> DeclaredType(const QString& word)
+{
+    static const QHash<QString, TFieldType> types{
+        {"char", ftString},         {"varchar", ftString},      {"uniqueidentifier", ftString},
+        {"nchar", ftWideString},    {"nvarchar", ftWideString}, {"text", ftWideString},
+        {"ntext", ftMemo},          {"clob", ftMemo},           {"tinyint", ftWord},
+        {"smallint", ftSmallint},   {"int", ftInteger},         {"integer", ftInteger},
+        {"bigint", ftLargeint},     {"decimal", ftBCD},         {"numeric", ftBCD},
+        {"money", ftCurrency},      {"smallmoney", ftCurrency}, {"float", ftFloat},
+        {"real", ftFloat},          {"double", ftFloat},        {"date", ftDate},
+        {"time", ftTime},           {"datetime", ftDateTime},   {"datetime2", ftDateTime},
+        {"smalldatetime", ftDateTime}, {"binary", ftBytes},     {"rowversion", ftBytes},
+        {"varbinary", ftVarBytes},  {"blob", ftBlob},           {"image", ftBlob},
+        {"bit", ftBoolean},         {"boolean", ftBoolean},
+    };
+    return types.contains(word) ? std::optional(types[word]) : std::nullopt;
+}
+
+TFieldType TypeOfValues(const std::vector<QVariantList>& rows, int column)
+{
+    static const QHash<int, TFieldType> types{
+        {QMetaType::Int, ftInteger},     {QMetaType::LongLong, ftLargeint},   {QMetaType::Double, ftFloat},
+        {QMetaType::QDate, ftDate},      {QMetaType::QTime, ftTime},          {QMetaType::QDateTime, ftDateTime},
+        {QMetaType::Bool, ftBoolean},    {QMetaType::QByteArray, ftVarBytes},
+    };
+    for (const QVariantList& row : rows) {
+        if (!row[column].isNull())
+            return types.value(row[column].typeId(), ftWideString);
+    }
+    return ftWideString;
+}
+
+std::optional<TFieldDef> DefineByOdbc(const QSqlField& column)
+{
+    const auto type = OdbcType(column.typeID());
+    if (!type)
+        return {};
+    const bool counted = column.isAutoValue() && IsIntegerType(*type);
+    return TFieldDef{column.name(), counted ? ftAutoInc : *type, qMax(0, column.length()), counted};
+}
+
+std::optional<TFieldDef> DefineByDeclaration(const QString& name, const QString& declaration)
+{
+    const qsizetype bracket = declaration.indexOf(u'(');
+    const QString word = declaration.left(bracket).section(u' ', 0, 0).toLower();
+    const auto type = DeclaredType(word);
+    if (!type)
+        return {};
+    if (word == u"rowversion")
+        return TFieldDef{name, *type, RowVersionSize, true};
+    const int size = bracket < 0 ? 0 : declaration.mid(bracket + 1).chopped(1).section(u',', 0, 0).toInt();
+    return TFieldDef{name, *type, size};
+}
+
+FieldValue FromText(const QString& text, TFieldType type)
+{
+    const bool number = ClassOf(type) == FieldClass::Numeric;
+    const bool moment = ClassOf(type) == FieldClass::DateTime;
+    if ((number || moment) && text.isEmpty())
+        return {};
+    if (const auto value = number ? Decimal::Parse(text) : std::nullopt)
+        return *value;
+    if (const auto value = moment ? ReadSqlDateTime(text) : std::nullopt)
+        return *value;
+    return text;
+}
+
+FieldValue FromMoment(QDate date, QTime time)
+{
+    return date.isValid() && time.isValid() ? FieldValue(EncodeDateTime(date, time)) : FieldValue();
+}
+
+} // namespace
+
+std::vector<TFieldDef> DefineFields(const QSqlRecord& columns, const std::vector<QVariantList>& rows, bool odbc,
+                                    const QStringList& declaredTypes)
+{
+    std::vector<TFieldDef> definitions;
+    for (int i = 0; i < columns.count(); ++i) {
+        const QString name = columns.fieldName(i);
+        const auto known = odbc ? DefineByOdbc(columns.field(i)) : DefineByDeclaration(name, declaredTypes.value(i));
+        definitions.push_back(known ? *known : TFieldDef{name, TypeOfValues(rows, i)});
+    }
+    return definitions;
+}
+
+FieldValue ToFieldValue(const QVariant& value, TFieldType type)
+{
+    if (value.isNull())
+        return {};
+    if (type == ftBoolean)
+        return value.toBool();
+    switch (value.typeId()) {
+    case QMetaType::QByteArray:
+        return value.toByteArray();
+    case QMetaType::QDate:
+        return FromMoment(value.toDate(), QTime(0, 0));
+    case QMetaType::QTime:
+        return FromMoment(DecodeDateTime(0).date, value.toTime());
+    case QMetaType::QDateTime:
+        return FromMoment(value.toDateTime().date(), value.toDateTime().time());
+    default: // A double becomes its shortest digits here.
+        return FromText(value.toString(), type);
+    }
+}
+
+} // namespace tavernwick

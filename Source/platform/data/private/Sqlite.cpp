@@ -1,0 +1,82 @@
+#include <tavernwick/platform/data/private/Sqlite.h>
+
+#include <tavernwick/platform/data/SqlText.h>
+
+#include <QScopeGuard>
+
+namespace tavernwick::sqlite {
+namespace {
+
+QString QuoteName(QString name)
+{
+    return u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+std::vector<QVariantList> Select(const QSqlDatabase& database, const QString& text)
+{
+    QSqlQuery result = RunStatement(database, text);
+    return ReadRows(result);
+}
+
+/// The condition by which a trigger finds the row that set it off.
+QString SameRow(const QSqlDatabase& database, const QString& table)
+{
+    QStringList parts;
+    for (const auto& key : Select(database, "select name from pragma_table_info(" + QuoteSQL(table) + ") where pk"))
+        parts << QStringLiteral("%1 is new.%1").arg(QuoteName(key[0].toString()));
+    return parts.isEmpty() ? QStringLiteral("rowid = new.rowid") : parts.join(u" and ");
+}
+
+/// The triggers are stored in the file, so the version advances whichever program changes the row.
+void AddRowVersionTriggers(const QSqlDatabase& database, const QString& table, const QString& column)
+{
+    const QString version = QuoteName(column);
+    const QString advance = QStringLiteral("begin update %1 set %2 = randomblob(8) where %3; end")
+                                .arg(QuoteName(table), version, SameRow(database, table));
+    const auto add = [&](const QString& event, const QString& condition) {
+        RunStatement(database, QStringLiteral("create trigger if not exists %1 after %2 on %3 %4 %5")
+                                   .arg(QuoteName(table + u'_' + column + "_on_" + event), event,
+                                        QuoteName(table), condition, advance));
+    };
+    add("insert", {});
+    add("update", QStringLiteral("when new.%1 is old.%1").arg(version));
+    // The rows of a table that has only now got the column.
+    RunStatement(database,
+                 QStringLiteral("update %1 set %2 = randomblob(8) where %2 is null").arg(QuoteName(table), version));
+}
+
+void KeepRowVersions(const QSqlDatabase& database)
+{
+    const auto columns = Select(database, "select t.name, c.name from sqlite_master t, pragma_table_info(t.name) c "
+                                          "where t.type = 'table' and lower(c.type) = 'rowversion'");
+    for (const QVariantList& column : columns)
+        AddRowVersionTriggers(database, column[0].toString(), column[1].toString());
+}
+
+} // namespace
+
+int Execute(const QSqlDatabase& database, const QString& text)
+{
+    const QString statement = Translate(database, text);
+    const int changed = RunStatement(database, statement).numRowsAffected();
+    const auto begins = [&](QStringView words) { return statement.startsWith(words, Qt::CaseInsensitive); };
+    if (begins(u"create table") || begins(u"alter table"))
+        KeepRowVersions(database);
+    return changed;
+}
+
+QStringList DeclaredTypes(const QSqlDatabase& database, const QString& select)
+{
+    // Qt's driver keeps the declarations to itself, but a view hands them on.
+    QSqlQuery view(database);
+    if (!view.exec("create temp view tavernwick_columns as " + select))
+        return {};
+    const auto drop = qScopeGuard([&] { view.exec("drop view temp.tavernwick_columns"); });
+
+    QStringList types;
+    for (const QVariantList& column : Select(database, "select type from pragma_table_info('tavernwick_columns')"))
+        types << column[0].toString();
+    return types;
+}
+
+} // namespace tavernwick::sqlite
