@@ -9,6 +9,8 @@ build_packages=(
     g++
     libgl-dev
     libqt6opengl6-dev
+    libqt6sql6-odbc
+    libqt6sql6-sqlite
     ninja-build
     qt6-base-dev
     qt6-qpa-plugins
@@ -24,6 +26,12 @@ test_packages=(
     librsvg2-bin
     libwmf-bin
     libzint-dev
+    mariadb-client-core
+    mariadb-server-core
+    odbc-mariadb
+    odbcinst
+    python3-sqlglot
+    sqlite3
     xauth
     xclip
     xvfb

@@ -1,6 +1,8 @@
 #include <tavernwick/platform/controls/Registry.h>
 
+#include <tavernwick/platform/controls/CheckListBox.h>
 #include <tavernwick/platform/controls/Panel.h>
+#include <tavernwick/platform/controls/RadioGroup.h>
 
 #include <algorithm>
 
@@ -34,6 +36,10 @@ void platform::Register()
     const QList<ComponentClass> classes = {
         Describe<TPanel>("tavernwick/platform/controls/Panel.h",
                          "A bevelled panel that a field can fit itself into"),
+        Describe<TRadioGroup>("tavernwick/platform/controls/RadioGroup.h",
+                              "A radio button for each of its items"),
+        Describe<TCheckListBox>("tavernwick/platform/controls/CheckListBox.h",
+                                "A list with a check box in each entry"),
     };
     RegisterComponents(PlatformPage, classes);
 }

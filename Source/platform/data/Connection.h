@@ -21,7 +21,8 @@ public:
     bool GetConnected() const { return m_database.isOpen(); }
     /// Connects unless connected. Queries and transactions call it themselves.
     void Open();
-    /// Rolls an open transaction back and disconnects. This is also the way to recover from a lost connection.
+    /// Rolls an open transaction back and disconnects. This is also the way to recover from a lost
+    /// connection.
     void Close();
 
     /// Whether a transaction that was begun through this object is open.
@@ -33,7 +34,9 @@ public:
     void Rollback();
 
 protected:
-    TCustomConnection(const QSqlDatabase& database, QObject* parent) : QObject(parent), m_database(database) {}
+    TCustomConnection(const QSqlDatabase& database, QObject* parent) : QObject(parent), m_database(database)
+    {
+    }
 
 private:
     QSqlDatabase m_database;

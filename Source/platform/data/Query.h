@@ -9,8 +9,8 @@
 namespace tavernwick {
 
 /// One SQL statement. Open reads all rows of its result, as a dataset that cannot be edited; ExecSQL runs a
-/// statement that has none. Both throw EDatabaseError, also for a text that the database would not store as it
-/// stands.
+/// statement that has none. Both throw EDatabaseError, also for a text that the database would not store as
+/// it stands.
 class TCustomQuery : public TDataSet
 {
     Q_OBJECT

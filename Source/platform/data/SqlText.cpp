@@ -13,7 +13,8 @@ QString QuoteSQL(const QString& text)
 
 std::optional<TDateTime> ReadSqlDateTime(const QString& text)
 {
-    static const QRegularExpression dated(R"(\A(\d{4})(?|[-/](\d\d?)[-/](\d\d?)|(\d\d)(\d\d))(?:[ T](.+))?\z)");
+    static const QRegularExpression dated(
+        R"(\A(\d{4})(?|[-/](\d\d?)[-/](\d\d?)|(\d\d)(\d\d))(?:[ T](.+))?\z)");
     const auto parts = dated.match(Trim(text));
     if (!parts.hasMatch())
         return text.contains(u':') ? TryStrToTime(text) : std::nullopt;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int RowVersionSize = 8;
 
-/// By the SQL data type identifiers of ODBC 3.
+/// By the SQL data type identifiers of ODBC 2 and 3.
 std::optional<TFieldType> OdbcType(int code)
 {
     static const QHash<int, TFieldType> types{
@@ -32,6 +32,9 @@ std::optional<TFieldType> OdbcType(int code)
         {6, ftFloat},       // FLOAT
         {7, ftFloat},       // REAL
         {8, ftFloat},       // DOUBLE
+        {9, ftDate},        // DATE
+        {10, ftTime},       // TIME
+        {11, ftDateTime},   // TIMESTAMP
         {91, ftDate},       // TYPE_DATE
         {92, ftTime},       // TYPE_TIME
         {-154, ftTime},     // SQL Server's TIME2
@@ -48,17 +51,38 @@ std::optional<TFieldType> OdbcType(int code)
 std::optional<TFieldType> DeclaredType(const QString& word)
 {
     static const QHash<QString, TFieldType> types{
-        {"char", ftString},         {"varchar", ftString},      {"uniqueidentifier", ftString},
-        {"nchar", ftWideString},    {"nvarchar", ftWideString}, {"text", ftWideString},
-        {"ntext", ftMemo},          {"clob", ftMemo},           {"tinyint", ftWord},
-        {"smallint", ftSmallint},   {"int", ftInteger},         {"integer", ftInteger},
-        {"bigint", ftLargeint},     {"decimal", ftBCD},         {"numeric", ftBCD},
-        {"money", ftCurrency},      {"smallmoney", ftCurrency}, {"float", ftFloat},
-        {"real", ftFloat},          {"double", ftFloat},        {"date", ftDate},
-        {"time", ftTime},           {"datetime", ftDateTime},   {"datetime2", ftDateTime},
-        {"smalldatetime", ftDateTime}, {"binary", ftBytes},     {"rowversion", ftBytes},
-        {"varbinary", ftVarBytes},  {"blob", ftBlob},           {"image", ftBlob},
-        {"bit", ftBoolean},         {"boolean", ftBoolean},
+        {"char", ftString},
+        {"varchar", ftString},
+        {"uniqueidentifier", ftString},
+        {"nchar", ftWideString},
+        {"nvarchar", ftWideString},
+        {"text", ftWideString},
+        {"ntext", ftMemo},
+        {"clob", ftMemo},
+        {"tinyint", ftWord},
+        {"smallint", ftSmallint},
+        {"int", ftInteger},
+        {"integer", ftInteger},
+        {"bigint", ftLargeint},
+        {"decimal", ftBCD},
+        {"numeric", ftBCD},
+        {"money", ftCurrency},
+        {"smallmoney", ftCurrency},
+        {"float", ftFloat},
+        {"real", ftFloat},
+        {"double", ftFloat},
+        {"date", ftDate},
+        {"time", ftTime},
+        {"datetime", ftDateTime},
+        {"datetime2", ftDateTime},
+        {"smalldatetime", ftDateTime},
+        {"binary", ftBytes},
+        {"rowversion", ftBytes},
+        {"varbinary", ftVarBytes},
+        {"blob", ftBlob},
+        {"image", ftBlob},
+        {"bit", ftBoolean},
+        {"boolean", ftBoolean},
     };
     return types.contains(word) ? std::optional(types[word]) : std::nullopt;
 }
@@ -66,9 +90,9 @@ std::optional<TFieldType> DeclaredType(const QString& word)
 TFieldType TypeOfValues(const std::vector<QVariantList>& rows, int column)
 {
     static const QHash<int, TFieldType> types{
-        {QMetaType::Int, ftInteger},     {QMetaType::LongLong, ftLargeint},   {QMetaType::Double, ftFloat},
-        {QMetaType::QDate, ftDate},      {QMetaType::QTime, ftTime},          {QMetaType::QDateTime, ftDateTime},
-        {QMetaType::Bool, ftBoolean},    {QMetaType::QByteArray, ftVarBytes},
+        {QMetaType::Int, ftInteger},  {QMetaType::LongLong, ftLargeint},   {QMetaType::Double, ftFloat},
+        {QMetaType::QDate, ftDate},   {QMetaType::QTime, ftTime},          {QMetaType::QDateTime, ftDateTime},
+        {QMetaType::Bool, ftBoolean}, {QMetaType::QByteArray, ftVarBytes},
     };
     for (const QVariantList& row : rows) {
         if (!row[column].isNull())
@@ -119,13 +143,14 @@ FieldValue FromMoment(QDate date, QTime time)
 
 } // namespace
 
-std::vector<TFieldDef> DefineFields(const QSqlRecord& columns, const std::vector<QVariantList>& rows, bool odbc,
-                                    const QStringList& declaredTypes)
+std::vector<TFieldDef> DefineFields(const QSqlRecord& columns, const std::vector<QVariantList>& rows,
+                                    bool odbc, const QStringList& declaredTypes)
 {
     std::vector<TFieldDef> definitions;
     for (int i = 0; i < columns.count(); ++i) {
         const QString name = columns.fieldName(i);
-        const auto known = odbc ? DefineByOdbc(columns.field(i)) : DefineByDeclaration(name, declaredTypes.value(i));
+        const auto known =
+            odbc ? DefineByOdbc(columns.field(i)) : DefineByDeclaration(name, declaredTypes.value(i));
         definitions.push_back(known ? *known : TFieldDef{name, TypeOfValues(rows, i)});
     }
     return definitions;

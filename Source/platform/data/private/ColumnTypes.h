@@ -14,11 +14,11 @@ namespace tavernwick {
 
 /// A column gets its type from ODBC's type code or from its entry in `declaredTypes`, such as "nvarchar(40)".
 /// One that has neither gets it from its values.
-std::vector<TFieldDef> DefineFields(const QSqlRecord& columns, const std::vector<QVariantList>& rows, bool odbc,
-                                    const QStringList& declaredTypes);
+std::vector<TFieldDef> DefineFields(const QSqlRecord& columns, const std::vector<QVariantList>& rows,
+                                    bool odbc, const QStringList& declaredTypes);
 
-/// SQLite lets any column hold anything. Such a stray value is kept as it is, and fails only when it is read as
-/// what it is not.
+/// SQLite lets any column hold anything. Such a stray value is kept as it is, and fails only when it is read
+/// as what it is not.
 FieldValue ToFieldValue(const QVariant& value, TFieldType type);
 
 } // namespace tavernwick

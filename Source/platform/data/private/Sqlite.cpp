@@ -22,7 +22,8 @@ std::vector<QVariantList> Select(const QSqlDatabase& database, const QString& te
 QString SameRow(const QSqlDatabase& database, const QString& table)
 {
     QStringList parts;
-    for (const auto& key : Select(database, "select name from pragma_table_info(" + QuoteSQL(table) + ") where pk"))
+    for (const auto& key :
+         Select(database, "select name from pragma_table_info(" + QuoteSQL(table) + ") where pk"))
         parts << QStringLiteral("%1 is new.%1").arg(QuoteName(key[0].toString()));
     return parts.isEmpty() ? QStringLiteral("rowid = new.rowid") : parts.join(u" and ");
 }
@@ -41,14 +42,16 @@ void AddRowVersionTriggers(const QSqlDatabase& database, const QString& table, c
     add("insert", {});
     add("update", QStringLiteral("when new.%1 is old.%1").arg(version));
     // The rows of a table that has only now got the column.
-    RunStatement(database,
-                 QStringLiteral("update %1 set %2 = randomblob(8) where %2 is null").arg(QuoteName(table), version));
+    RunStatement(
+        database,
+        QStringLiteral("update %1 set %2 = randomblob(8) where %2 is null").arg(QuoteName(table), version));
 }
 
 void KeepRowVersions(const QSqlDatabase& database)
 {
-    const auto columns = Select(database, "select t.name, c.name from sqlite_master t, pragma_table_info(t.name) c "
-                                          "where t.type = 'table' and lower(c.type) = 'rowversion'");
+    const auto columns =
+        Select(database, "select t.name, c.name from sqlite_master t, pragma_table_info(t.name) c "
+                         "where t.type = 'table' and lower(c.type) = 'rowversion'");
     for (const QVariantList& column : columns)
         AddRowVersionTriggers(database, column[0].toString(), column[1].toString());
 }
@@ -74,7 +77,8 @@ QStringList DeclaredTypes(const QSqlDatabase& database, const QString& select)
     const auto drop = qScopeGuard([&] { view.exec("drop view temp.tavernwick_columns"); });
 
     QStringList types;
-    for (const QVariantList& column : Select(database, "select type from pragma_table_info('tavernwick_columns')"))
+    for (const QVariantList& column :
+         Select(database, "select type from pragma_table_info('tavernwick_columns')"))
         types << column[0].toString();
     return types;
 }

@@ -15,8 +15,8 @@ inline bool Drives(const QSqlDatabase& database)
 /// statement would store a number that has more digits than SQLite keeps.
 QString Translate(const QSqlDatabase& database, const QString& text);
 
-/// Translates and runs a statement, and returns the number of rows that it changed. A table that the statement
-/// gives a rowversion column also gets the triggers that advance it.
+/// Translates and runs a statement, and returns the number of rows that it changed. A table that the
+/// statement gives a rowversion column also gets the triggers that advance it.
 int Execute(const QSqlDatabase& database, const QString& text);
 
 /// The types with which the result columns of a translated statement were declared: empty for an expression,

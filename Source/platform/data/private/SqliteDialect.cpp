@@ -64,13 +64,15 @@ bool IsAttached(const QSqlDatabase& database, const SqlToken& name)
     return RunStatement(database, known + QuoteSQL(Unquoted(name))).next();
 }
 
-/// SQLite has no schemas, so that part of a table's name goes. So does the database, unless one of that name is
-/// attached. Where no table is expected, only "dbo" or an empty schema tells such a name from a column's.
+/// SQLite has no schemas, so that part of a table's name goes. So does the database, unless one of that name
+/// is attached. Where no table is expected, only "dbo" or an empty schema tells such a name from a column's.
 std::optional<Rewrite> RewriteTableName(const QSqlDatabase& database, Tokens tokens, bool tableExpected)
 {
     const auto isName = [&](size_t i) { return i < tokens.size() && tokens[i].IsName(); };
     const auto isDot = [&](size_t i) { return i < tokens.size() && tokens[i].Is(u"."); };
-    const auto isDbo = [&](size_t i) { return Unquoted(tokens[i]).compare(u"dbo", Qt::CaseInsensitive) == 0; };
+    const auto isDbo = [&](size_t i) {
+        return Unquoted(tokens[i]).compare(u"dbo", Qt::CaseInsensitive) == 0;
+    };
     if (!isName(0) || !isDot(1))
         return {};
 
@@ -96,7 +98,8 @@ QString RewriteNumber(const QString& text, bool stored)
     const qsizetype decimals = number->FractionDigits().size();
     if (decimals == 0 && *number <= Decimal(quint64(1) << 63))
         return text;
-    if (stored && Decimal::Parse(QString::number(text.toDouble(), 'e', QLocale::FloatingPointShortest)) != number)
+    if (stored &&
+        Decimal::Parse(QString::number(text.toDouble(), 'e', QLocale::FloatingPointShortest)) != number)
         throw EDatabaseError(QStringLiteral("%1 は桁数が多すぎて、正確に保存できません").arg(text));
 
     // From five decimals on, SQLite's own reading can miss the nearest double. Dividing exact values cannot.

@@ -10,7 +10,8 @@ namespace tavernwick {
 void ThrowSqlError(const QSqlError& error)
 {
     const QString text = error.databaseText().trimmed().isEmpty() ? error.text() : error.databaseText();
-    throw EDatabaseError(error.isValid() ? text.trimmed() : QStringLiteral("データベースの操作に失敗しました"));
+    throw EDatabaseError(error.isValid() ? text.trimmed()
+                                         : QStringLiteral("データベースの操作に失敗しました"));
 }
 
 QSqlQuery RunStatement(const QSqlDatabase& database, const QString& text)

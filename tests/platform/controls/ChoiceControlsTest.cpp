@@ -1,0 +1,64 @@
+#include <support/Designer.h>
+#include <support/Form.h>
+#include <support/Input.h>
+#include <support/Test.h>
+
+#include <tavernwick/platform/controls/CheckListBox.h>
+#include <tavernwick/platform/controls/RadioGroup.h>
+
+#include <QRadioButton>
+#include <QSignalSpy>
+
+using namespace tavernwick;
+using namespace tavernwick::test;
+
+class ChoiceControlsTest : public QObject
+{
+    Q_OBJECT
+
+    /// The form as Designer saves it again.
+    static std::unique_ptr<QWidget> ThroughDesigner(const QString& widgets)
+    {
+        auto form = LoadForm(DesignedForm(StoredForm(widgets)).Save());
+        Activate(*form);
+        return form;
+    }
+
+private slots:
+    void aRadioGroupFollowsKeysAndTheProgram()
+    {
+        const auto form = ThroughDesigner(StoredComponent(
+            "TRadioGroup", "size",
+            Stored("ItemIndex", "number", "1") +
+                Stored("Items", "stringlist", "<string>大</string><string>中</string><string>小</string>")));
+        auto* group = form->findChild<TRadioGroup*>();
+        const auto buttons = group->findChildren<QRadioButton*>();
+        QCOMPARE(ComponentsOf(form.get()), QList<QWidget*>{group});
+        QVERIFY(buttons[1]->isChecked());
+
+        QSignalSpy clicks(group, &TRadioGroup::OnClick);
+        buttons[1]->setFocus();
+        Type("{Down}");
+        QCOMPARE(group->GetItemIndex(), 2);
+        group->SetItemIndex(3);
+        QCOMPARE(group->GetItemIndex(), -1);
+        QVERIFY(!buttons[2]->isChecked());
+        QCOMPARE(clicks.size(), 2);
+    }
+
+    void everyEntryOfACheckListBoxCanBeTicked()
+    {
+        const auto form = ThroughDesigner(StoredComponent(
+            "TCheckListBox", "days", {}, "<item>" + Stored("text", "string", "月") + "</item>"));
+        auto* list = form->findChild<TCheckListBox*>();
+        list->addItems({"火", "水"});
+        list->setFocus();
+        list->setCurrentRow(0);
+        Type(" {Down}{Down} ");
+        QCOMPARE(list->count(), 3);
+        QVERIFY(list->GetChecked(0) && !list->GetChecked(1) && list->GetChecked(2));
+    }
+};
+
+TAVERNWICK_TEST(ChoiceControlsTest)
+#include "ChoiceControlsTest.moc"

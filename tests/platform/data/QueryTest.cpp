@@ -1,0 +1,150 @@
+#include <support/Databases.h>
+#include <support/Programs.h>
+#include <support/Test.h>
+
+#include <tavernwick/platform/data/SqlText.h>
+
+using namespace tavernwick;
+using test::ScratchDatabase;
+
+class QueryTest : public QObject
+{
+    Q_OBJECT
+
+    static void OnBothEngines()
+    {
+        QTest::addColumn<ScratchDatabase::Engine>("engine");
+        QTest::newRow("SQLite") << ScratchDatabase::SQLite;
+        QTest::newRow("MariaDB") << ScratchDatabase::MariaDB;
+    }
+
+private slots:
+    void fieldsGetTheirTypesFromTheDeclarations_data() { OnBothEngines(); }
+    void fieldsGetTheirTypesFromTheDeclarations()
+    {
+        QFETCH(ScratchDatabase::Engine, engine);
+        ScratchDatabase database(engine);
+        database.CreateTable(
+            "T", "A smallint, B bigint, C decimal(18,6), D double, E nvarchar(9), F date, G time, "
+                 "H datetime, I binary(2), J varbinary(9), K blob, L bit");
+        TADOQuery query;
+        query.SetConnection(&database.Connection());
+        query.SetSQL("select A as RENAMED, B, C, D, E, F, G, H, I, J, K, L, VERSION from T");
+        query.Open();
+        QVERIFY(query.Eof());
+        QVERIFY(query.FieldByName("renamed").IsNull());
+        QList<TFieldType> types;
+        for (const TFieldDef& definition : query.GetFieldDefs())
+            types << definition.DataType;
+        QCOMPARE(types, (QList{ftSmallint, ftLargeint, ftBCD, ftFloat, ftWideString, ftDate, ftTime,
+                               ftDateTime, ftBytes, ftVarBytes, ftBlob, ftBoolean, ftBytes}));
+
+        database.Run(
+            "insert into T (A, B, C, D, E, F, G, H, I, J, L) values (-1, 9223372036854775807, "
+            "123456789.000001, 0.1, N'山田', '2009/11/05', '09:30', '2009-11-05 10:20:30', 0x00AB, 0x01, 1)");
+        QCOMPARE(
+            database.Rows("select A, B, C, D, E, F, G, H, I, J, K, L, A + 1 from T"),
+            "-1|9223372036854775807|123456789.000001|0.1|山田|2009/11/05|09:30:00|2009/11/05 10:20:30|0x00AB|"
+            "0x01|null|True|0");
+    }
+
+    void aFigureIsStoredExactlyOrRefused()
+    {
+        const QString figure = "1234567890123456.7891";
+        ScratchDatabase server(ScratchDatabase::MariaDB), embedded;
+        for (ScratchDatabase* database : {&server, &embedded})
+            database->CreateTable("T", "V decimal(24,8)");
+        server.Run("insert into T (V) values (" + figure + ")");
+        QCOMPARE(server.Rows("select V from T"), figure);
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, embedded.Run("insert into T (V) values (" + figure + ")"));
+
+        // Some of these lie so close to halfway between two doubles that SQLite alone reads them wrongly.
+        QStringList figures;
+        for (int i = 0; i < 20000; ++i)
+            figures << Decimal(1 + i * 7919).Shifted(-8).ToString();
+        embedded.Run("insert into T (V) values (" + figures.join("),(") + ")");
+        QCOMPARE(embedded.Rows("select V from T").split("; "), figures);
+    }
+
+    void sqliteUnderstandsTheServersWords()
+    {
+        ScratchDatabase database;
+        database.Run("create table shop.dbo.T (ID int, NOTE text, AT datetime default getdate())");
+        database.Run("attach ':memory:' as other");
+        database.Run("create table other..T (ID int)");
+        database.Run("-- it's a comment\r\ninsert into [shop].sales.[T] (ID) values (1);");
+        database.Run("insert into other.dbo.T values (2)");
+
+        const QString words = "N'x' 0x01 GETDATE() a.dbo.b -- /* set fmtonly on ? :a";
+        const std::pair<QString, QString> cases[] = {
+            {"select T.ID from dbo.T", "1"},
+            {"select main.T.ID from shop..T", "1"},
+            {"select ID from other..T", "2"},
+            {"select 0x0102, 0x102, 0x, n'a''b'", "0x0102|0x0102|0x|a'b"},
+            {"select N" + QuoteSQL(words) + " /* ' */", words},
+            {"set fmtonly on\r\nselect * from shop..T\r\nwhere ID = 1\r\nset fmtonly off", ""},
+        };
+        for (const auto& [select, rows] : cases)
+            QCOMPARE(database.Rows(select), rows);
+
+        const QDateTime now = QDateTime::currentDateTime();
+        const double age =
+            EncodeDateTime(now.date(), now.time()) - StrToDateTime(database.Rows("select AT from T"));
+        QVERIFY(qAbs(age) < 0.01);
+    }
+
+    void aRowVersionAdvancesWhoeverChangesTheRow()
+    {
+        ScratchDatabase database;
+        database.Run("create table T (ID int primary key, N int) without rowid");
+        database.Run("insert into T values (1, 0), (2, 0)");
+        database.Run("alter table T add VERSION rowversion");
+        database.Run("insert into T (ID) values (3)");
+        const QStringList before = database.Rows("select VERSION from T").split("; ");
+        QCOMPARE(before.filter("0x").size(), 3);
+
+        test::RunProgram("sqlite3", {database.Connection().GetSqlDatabase().databaseName(),
+                                     "update T set N = 1 where ID = 2"});
+        const QStringList after = database.Rows("select VERSION from T").split("; ");
+        QCOMPARE(after[0], before[0]);
+        QVERIFY(after[1] != before[1]);
+    }
+
+    void aServerThatEscapesWithBackslashesIsSentNone()
+    {
+        ScratchDatabase database(ScratchDatabase::MariaDB);
+        const QString trap = "\\', 'injected' -- ";
+        QCOMPARE(database.Rows("select " + QuoteSQL(trap)), trap);
+        database.Run("set session sql_mode = ''");
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, database.Rows("select " + QuoteSQL(trap)));
+    }
+
+    void transactionsKeepOrDropTheirChanges_data() { OnBothEngines(); }
+    void transactionsKeepOrDropTheirChanges()
+    {
+        QFETCH(ScratchDatabase::Engine, engine);
+        ScratchDatabase database(engine);
+        database.CreateTable("T", "ID int");
+        TDatabase connection(database.NewClient());
+        TQuery query;
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, query.Open());
+        query.SetDatabaseName(connection.GetDatabaseName());
+        query.SetSQL("insert into T (ID) values (1), (2)");
+
+        connection.StartTransaction();
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, connection.StartTransaction());
+        query.ExecSQL();
+        QCOMPARE(query.GetRowsAffected(), 2);
+        connection.Rollback();
+        QVERIFY_THROWS_EXCEPTION(EDatabaseError, connection.Commit());
+
+        connection.StartTransaction();
+        query.ExecSQL();
+        QCOMPARE(database.Rows("select ID from T"), "");
+        connection.Commit();
+        QCOMPARE(database.Rows("select ID from T"), "1; 2");
+    }
+};
+
+TAVERNWICK_TEST(QueryTest)
+#include "QueryTest.moc"
