@@ -2,6 +2,8 @@
 
 #include <tavernwick/barcode/XBarCode.h>
 #include <tavernwick/dirview/DirectoryView.h>
+#include <tavernwick/decor/KvStdCtrls.h>
+#include <tavernwick/decor/QBtn.h>
 
 namespace tavernwick {
 
@@ -18,6 +20,8 @@ public:
         // In the order of the palette: barcodes, decorative controls, button, grid, edits, tree, front end.
         xbarcode::Register();
         dirview::Register();
+        kvstdctrls::Register();
+        qbtn::Register();
         platform::Register();
 
         for (const ComponentClass& component : RegisteredComponents())

@@ -69,6 +69,14 @@ QString CharCopy(const QString& text, int index, int count)
     return span.First > 0 && span.Count > 0 && count > 0 ? text.mid(span.First - 1, span.Count) : QString();
 }
 
+QStringList Characters(const QString& text)
+{
+    QStringList characters;
+    for (int offset = 0; !AtEnd(text, offset); offset = NextCharacter(text, offset))
+        characters << text.mid(offset, NextCharacter(text, offset) - offset);
+    return characters;
+}
+
 int HalfWidthLength(const QString& text)
 {
     int cells = 0;

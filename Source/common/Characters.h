@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 // Counting and measuring UTF-16 text. A character is one unit or a surrogate pair, positions count from 1,
 // and the routines that count characters stop at U+0000.
@@ -33,6 +33,8 @@ struct TCharSpan {
 /// The units of `count` characters from character `index` on. First is 0 when the text has no such character.
 TCharSpan CharRangeToIndex(const QString& text, int index, int count);
 QString CharCopy(const QString& text, int index, int count);
+/// The characters one by one.
+QStringList Characters(const QString& text);
 
 /// The width in half-width cells: U+0000..U+007E and U+FF40..U+FF9F take one, any other character two.
 int HalfWidthLength(const QString& text);

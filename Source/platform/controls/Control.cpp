@@ -157,9 +157,12 @@ bool ControlCore::HandleContextMenu(QContextMenuEvent* event)
     if (!Guarded([&] { emit OnContextPopup(Widget(), event->pos(), handled); }) || handled || !alive)
         return true;
     QMenu* menu = GetPopupMenu();
-    if (menu)
-        menu->popup(event->globalPos());
-    return menu;
+    if (!menu)
+        return false;
+    menu->setProperty("PopupComponent", QVariant::fromValue(alive));
+    menu->setLayoutDirection(Widget()->layoutDirection());
+    menu->popup(event->globalPos());
+    return true;
 }
 
 void ControlCore::Observe(const QEvent* event)

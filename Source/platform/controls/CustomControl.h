@@ -19,6 +19,16 @@ protected:
 
     virtual void Paint(TPainterCanvas& canvas) = 0;
     void paintEvent(QPaintEvent* event) override;
+
+    /// Stores a value that shows. Returns whether it differs, in which case the control will be repainted.
+    template <class Value>
+    bool SetLook(Value& member, const Value& value)
+    {
+        if (std::exchange(member, value) == value)
+            return false;
+        update();
+        return true;
+    }
 };
 
 /// A control that draws itself, and that the focus can be in.

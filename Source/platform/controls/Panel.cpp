@@ -157,8 +157,10 @@ void TCustomPanel::Paint(TPainterCanvas& canvas)
     area = DrawBevel(canvas, area, m_bevelInner, m_bevelWidth);
 
     area.setTop(area.top() + (area.height() - canvas.TextHeight()) / 2);
-    canvas.FontColor = palette().color(QPalette::WindowText);
-    canvas.DrawText(area, m_caption, m_alignment, {.Prefix = true, .ExpandTabs = true});
+    area.setHeight(canvas.TextHeight());
+    canvas.FontColor = palette().color(QPalette::Active, QPalette::WindowText);
+    canvas.DrawText(area, m_caption, VisualAlignment(m_alignment, layoutDirection()),
+                    {.Prefix = true, .ExpandTabs = true});
 }
 
 void TCustomPanel::PaintBackground(TPainterCanvas& canvas, const QRect& area)

@@ -18,6 +18,14 @@ constexpr Qt::Alignment ToQtAlignment(TAlignment alignment)
                                          : Qt::AlignLeft;
 }
 
+/// Left and right change places where reading runs from right to left.
+constexpr TAlignment VisualAlignment(TAlignment alignment, Qt::LayoutDirection direction)
+{
+    if (direction != Qt::RightToLeft || alignment == taCenter)
+        return alignment;
+    return alignment == taLeftJustify ? taRightJustify : taLeftJustify;
+}
+
 /// Where something starts that is `room` pixels smaller than its place. An odd pixel stays behind it.
 constexpr int AlignedOffset(TAlignment alignment, int room)
 {

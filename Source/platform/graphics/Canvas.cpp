@@ -4,18 +4,6 @@
 
 namespace tavernwick {
 
-namespace {
-
-/// Whether the pen marks the pixel so far along a line.
-bool Marks(TPenStyle style, int step)
-{
-    // One character for every three pixels.
-    static constexpr std::string_view patterns[] = {"#", "######  ", "# ", "###  #  ", "### # # "};
-    return patterns[style][step / 3 % patterns[style].size()] == '#';
-}
-
-} // namespace
-
 void TCanvas::FillRect(const QRect& rect, const TBrush& brush)
 {
     if (!rect.isEmpty() && brush.Style != bsClear)
@@ -54,7 +42,7 @@ void TCanvas::ThinLine(QPoint from, QPoint to)
 
     const QRect clip = ClipRect();
     for (int step = 0; step < steps; ++step) {
-        if (const QPoint at = pixel(step); clip.contains(at) && Marks(Pen.Style, step))
+        if (const QPoint at = pixel(step); clip.contains(at) && Pen.Marks(step))
             PaintRect({at, at}, ink);
     }
 }

@@ -1,5 +1,7 @@
 #include <tavernwick/platform/graphics/Edge.h>
 
+#include <QScopedValueRollback>
+
 namespace tavernwick {
 
 namespace {
@@ -67,6 +69,14 @@ QRect DrawPushButton(TCanvas& canvas, const QRect& rect, bool pushed)
     const QRect interior = DrawEdge(canvas, rect, {ring, ring, TEdge::Soft});
     canvas.FillRect(interior, clBtnFace);
     return interior;
+}
+
+void DrawEmbossedText(TCanvas& canvas, const QRect& rect, const TTextBlock& text, TAlignment alignment)
+{
+    const QScopedValueRollback highlight(canvas.FontColor, clBtnHighlight);
+    canvas.DrawText(rect.translated(1, 1), text, alignment);
+    canvas.FontColor = clBtnShadow;
+    canvas.DrawText(rect, text, alignment);
 }
 
 } // namespace tavernwick

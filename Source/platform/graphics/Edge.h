@@ -28,4 +28,8 @@ QRect Frame3D(TCanvas& canvas, QRect rect, TColor topLeft, TColor bottomRight, i
 /// The frame of a push button, filled with the face colour.
 QRect DrawPushButton(TCanvas& canvas, const QRect& rect, bool pushed);
 
+/// Text as a disabled control shows it: in the shadow colour, over a highlight one pixel further down and
+/// right.
+void DrawEmbossedText(TCanvas& canvas, const QRect& rect, const TTextBlock& text, TAlignment alignment);
+
 } // namespace tavernwick

@@ -12,9 +12,6 @@ namespace {
 
 constexpr int PointsPerInch = 72;
 
-// Taller than any screen, and still within what the font engines can scale to.
-constexpr int MaxHeight = 8192;
-
 /// The largest size whose line is no taller than asked.
 QFont WithLineHeight(QFont font, int height)
 {
@@ -53,7 +50,8 @@ int FontHeight(const QFont& font)
 
 QFont WithHeight(QFont font, int height)
 {
-    height = height == 0 ? FontHeight(QGuiApplication::font()) : std::clamp(height, -MaxHeight, MaxHeight);
+    height =
+        height == 0 ? FontHeight(QGuiApplication::font()) : std::clamp(height, -MaxFontHeight, MaxFontHeight);
     if (height > 0)
         return WithLineHeight(font, height);
     font.setPixelSize(-height);

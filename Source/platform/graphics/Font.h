@@ -7,6 +7,9 @@
 
 namespace tavernwick {
 
+/// Taller than any screen, and still within what the font engines can scale to.
+inline constexpr int MaxFontHeight = 8192;
+
 int ScreenPixelsPerInch();
 int FontSizeToHeight(int size);
 int FontHeightToSize(int height);

@@ -1,5 +1,6 @@
 #include <tavernwick/platform/graphics/PainterCanvas.h>
 
+#include <QPaintEngine>
 #include <QPainterPath>
 
 namespace tavernwick {
@@ -17,6 +18,9 @@ QRect TPainterCanvas::ClipRect() const
         return {};
     if (m_painter.hasClipping())
         return m_painter.clipBoundingRect().toAlignedRect();
+    // The part of a widget that is being repainted, in the pixels of its window.
+    if (const QRegion exposed = m_painter.paintEngine()->systemClip(); !exposed.isEmpty())
+        return m_painter.deviceTransform().inverted().mapRect(QRectF(exposed.boundingRect())).toAlignedRect();
     return m_painter.worldTransform().inverted().mapRect(m_painter.window());
 }
 

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QObject>
 
+#include <string_view>
+
 namespace tavernwick::strokes {
 Q_NAMESPACE
 
@@ -33,6 +35,14 @@ struct TPen {
     TColor Color = clBlack;
     int Width = 1;
     TPenStyle Style = psSolid;
+
+    /// Whether the style marks the pixel so far along a line.
+    constexpr bool Marks(int step) const
+    {
+        // One character for every three pixels.
+        constexpr std::string_view patterns[] = {"#", "######  ", "# ", "###  #  ", "### # # ", " "};
+        return patterns[Style][step / 3 % patterns[Style].size()] == '#';
+    }
 
     friend bool operator==(const TPen&, const TPen&) = default;
 };

@@ -4,6 +4,7 @@
 #include <tavernwick/platform/graphics/Bitmap.h>
 #include <tavernwick/platform/graphics/Edge.h>
 #include <tavernwick/platform/graphics/Gradient.h>
+#include <tavernwick/platform/graphics/RoundedRect.h>
 
 #include <QFontInfo>
 
@@ -54,6 +55,21 @@ private slots:
         });
         QCOMPARE(InkBounds(image), QRect(2, 3, 10, 6));
         QCOMPARE(BoundsOf(image, 0xFF), QRect(3, 4, 8, 4));
+    }
+
+    void aRoundedFigureIsSymmetricalAndItsOutlineCoversItsRim()
+    {
+        for (const QSize corner : {QSize(0, 0), QSize(3, 3), QSize(16, 30), QSize(INT_MAX, INT_MAX)}) {
+            const TRoundedRect figure{{10, 25, 80, 50}, corner};
+            const QImage image = Drawn([&](TCanvas& canvas) {
+                FillRoundedRect(canvas, figure, {0xFF});
+                OutlineRoundedRect(canvas, figure, {});
+            });
+            QCOMPARE(BoundsOf(image, clBlack), figure.Bounds);
+            QCOMPARE(BoundsOf(image, 0xFF), Shrunk(figure.Bounds, 1));
+            QCOMPARE(image.mirrored(true, true), image);
+            QCOMPARE(image.pixelColor(10, 25) == Qt::black, corner.isEmpty());
+        }
     }
 
     void fontHeightsAreSigned()
