@@ -1,9 +1,9 @@
 #include "PaletteEntry.h"
 
 #include <tavernwick/barcode/XBarCode.h>
-#include <tavernwick/dirview/DirectoryView.h>
 #include <tavernwick/decor/KvStdCtrls.h>
 #include <tavernwick/decor/QBtn.h>
+#include <tavernwick/dirview/DirectoryView.h>
 
 namespace tavernwick {
 
@@ -19,9 +19,9 @@ public:
     {
         // In the order of the palette: barcodes, decorative controls, button, grid, edits, tree, front end.
         xbarcode::Register();
-        dirview::Register();
         kvstdctrls::Register();
         qbtn::Register();
+        dirview::Register();
         platform::Register();
 
         for (const ComponentClass& component : RegisteredComponents())

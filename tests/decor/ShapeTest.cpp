@@ -122,7 +122,7 @@ private slots:
         QCOMPARE(request(QContextMenuEvent::Keyboard, {4, 5}), "-1,-1");
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->pos(), shape->mapToGlobal(QPoint()));
-        QCOMPARE(menu->property("PopupComponent").value<QWidget*>(), shape);
+        QCOMPARE(menu->property("PopupComponent").value<QPointer<QWidget>>().data(), shape);
 
         delete menu;
         QCOMPARE(request(QContextMenuEvent::Mouse, {4, 5}), "4,5 .parent");

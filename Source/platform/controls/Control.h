@@ -28,7 +28,7 @@ public:
     bool GetParentColor() const { return m_parentColor; }
     void SetParentColor(bool follow);
 
-    /// On opening, the menu gets this control as its dynamic property PopupComponent.
+    /// On opening, the menu gets this control as its dynamic property PopupComponent, a QPointer<QWidget>.
     QMenu* GetPopupMenu() const { return m_popupMenu.Get(); }
     void SetPopupMenu(QMenu* menu) { m_popupMenu.Set(menu); }
     QString GetPopupMenuName() const { return m_popupMenu.GetName(); }

@@ -1,0 +1,62 @@
+#include "Bench.h"
+
+#include <support/Form.h>
+
+#include <tavernwick/common/Resample.h>
+#include <tavernwick/decor/QBtn.h>
+
+#include <QPushButton>
+#include <QRandomGenerator>
+
+using namespace tavernwick;
+
+namespace {
+
+TBitmap Noise(int side)
+{
+    TBitmap bitmap(QSize(side, side));
+    QRandomGenerator random;
+    for (int y = 0; y < side; ++y)
+        std::ranges::generate(bitmap.ScanLine(y), [&] { return random() | qRgb(0, 0, 0); });
+    return bitmap;
+}
+
+} // namespace
+
+TAVERNWICK_BENCHMARK(button)
+{
+    test::Form form;
+    auto* ours = new TQBtn(&form);
+    ours->SetCaption("登録");
+    auto* stock = new QPushButton("登録", &form);
+    stock->setFocusPolicy(Qt::NoFocus);
+    stock->setGeometry(ours->geometry().translated(100, 0));
+    form.Show();
+
+    const auto repaints = [](QWidget* button) {
+        return [button] {
+            for (int i = 0; i < 1000; ++i)
+                button->repaint();
+        };
+    };
+    bench::Compare("TQBtn, 1000 repaints", repaints(ours), "QPushButton", repaints(stock), 1.5);
+}
+
+TAVERNWICK_BENCHMARK(resample)
+{
+    const TBitmap large = Noise(1024);
+    const auto resampleLarge = [&] { ResampleBitmap(large, 1024, 1024); };
+
+    // Asked for the same size, Qt hands the image back untouched; one pixel more makes it do the work.
+    const auto scale = [&] {
+        std::ignore = large.Image().scaled(1025, 1025, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    bench::Compare("ResampleBitmap, 1024 x 1024", resampleLarge, "QImage::scaled", scale, 3);
+
+    const TBitmap small = Noise(256);
+    const auto resampleSmall = [&] {
+        for (int i = 0; i < 16; ++i)
+            ResampleBitmap(small, 256, 256);
+    };
+    bench::Compare("ResampleBitmap, 1024 x 1024", resampleLarge, "16 of 256 x 256", resampleSmall, 1.5);
+}
