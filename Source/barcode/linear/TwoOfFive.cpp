@@ -71,7 +71,7 @@ Barcode Encode(const Variant& variant, std::string_view digits, bool addCheck)
 Barcode EncodeInterleaved(std::string_view caption, const Options& options)
 {
     const bool needsZero = !caption.empty() && (caption.size() + options.addCheck) % 2 == 1;
-    return Encode(Interleaved, (needsZero ? "0" : "") + std::string(caption), options.addCheck);
+    return Encode(Interleaved, std::string(needsZero ? 1 : 0, '0').append(caption), options.addCheck);
 }
 
 Barcode EncodeIndustrial(std::string_view caption, const Options& options)
