@@ -4,6 +4,7 @@
 #include <tavernwick/decor/KvStdCtrls.h>
 #include <tavernwick/decor/QBtn.h>
 #include <tavernwick/dirview/DirectoryView.h>
+#include <tavernwick/edit/QEdit.h>
 
 namespace tavernwick {
 
@@ -21,6 +22,7 @@ public:
         xbarcode::Register();
         kvstdctrls::Register();
         qbtn::Register();
+        qedit::Register();
         dirview::Register();
         platform::Register();
 

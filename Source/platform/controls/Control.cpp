@@ -50,6 +50,12 @@ void ControlCore::UseOwnColor(TColor color, QPalette::ColorRole role)
     m_parentColor = false;
 }
 
+void ControlCore::SetColorRole(QPalette::ColorRole role)
+{
+    m_colorRole = role;
+    ApplyColor();
+}
+
 void ControlCore::ApplyColor()
 {
     const QColor color = GetColor();

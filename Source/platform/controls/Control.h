@@ -68,6 +68,7 @@ protected:
 
     /// For a constructor: the control has a colour of its own, which Qt knows under the given role.
     void UseOwnColor(TColor color, QPalette::ColorRole role);
+    void SetColorRole(QPalette::ColorRole role);
 
     /// The error boundary for painting. A message box would paint again, so a failure is reported afterwards,
     /// and not again while it stays the same.

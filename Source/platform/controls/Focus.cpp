@@ -49,6 +49,21 @@ struct WindowState {
     int depth = 0;
 };
 
+/// Lives while exits and entries run.
+class Move
+{
+public:
+    Move(WindowState& state, quint64& number) : m_state(state), m_number(number)
+    {
+        m_number += m_state.depth++ == 0;
+    }
+    ~Move() { m_number += --m_state.depth == 0; }
+
+private:
+    WindowState& m_state;
+    quint64& m_number;
+};
+
 } // namespace
 
 /// Turns Qt's focus changes into DoExit and DoEnter.
@@ -71,10 +86,8 @@ public:
         const std::shared_ptr<WindowState> state = StateOf(window);
         if (state->leaving || state->depth >= DeepestNesting)
             return;
-        if (state->depth == 0)
-            ++moveNumber;
-        const QScopedValueRollback nested(state->depth, state->depth + 1);
 
+        const Move move(*state, moveNumber);
         while (window && window->isVisible()) {
             state->focusBeforeMenu = FocusOf(window);
             const Chain wanted = ControlsAround(state->focusBeforeMenu);
@@ -85,6 +98,19 @@ public:
             else
                 Leave(*state);
         }
+    }
+
+    void Reenter(const QPointer<QWidget>& widget)
+    {
+        const QPointer<QWidget> window = widget->window();
+        const std::shared_ptr<WindowState> state = StateOf(window);
+        if (state->leaving || !state->entered.endsWith(widget))
+            return;
+
+        const Move move(*state, moveNumber);
+        if (RunExit(*state))
+            Guarded([&] { AsControl(widget)->DoEnter(); });
+        Settle(window);
     }
 
     std::shared_ptr<WindowState> StateOf(const QWidget* window)
@@ -158,8 +184,14 @@ private:
         Arrive(widget, byMouse);
     }
 
-    /// A control that takes the focus back stays entered.
     static void Leave(WindowState& state)
+    {
+        if (RunExit(state))
+            Arrive(state.entered.last(), false);
+    }
+
+    /// Returns whether the innermost control has the focus after its DoExit. Then it stays entered.
+    static bool RunExit(WindowState& state)
     {
         const QPointer<QWidget> widget = state.entered.last();
         if (WinControlCore* control = AsControl(widget)) {
@@ -167,9 +199,9 @@ private:
             Guarded([&] { control->DoExit(); });
         }
         if (widget && StartsWith(ControlsAround(FocusOf(widget->window())), state.entered))
-            Arrive(widget, false);
-        else
-            state.entered.removeLast();
+            return true;
+        state.entered.removeLast();
+        return false;
     }
 
     static void Arrive(QWidget* widget, bool byMouse)
@@ -204,6 +236,11 @@ void MoveFocusTo(QWidget* widget)
         return;
     const FocusHold hold(widget);
     widget->setFocus(Qt::TabFocusReason);
+}
+
+void LeaveAndEnterAgain(QWidget* control)
+{
+    FocusOrder::Instance().Reenter(control);
 }
 
 quint64 FocusMoveNumber()

@@ -22,7 +22,10 @@ QWidget* FocusOf(const QWidget* window);
 /// returns, unless it is called from DoExit: then they follow that call.
 void MoveFocusTo(QWidget* widget);
 
-/// Changes whenever a move of the focus begins, and stays the same while controls hand the focus on within
+/// Runs DoExit of the control that has the focus and then, unless that sent the focus elsewhere, its DoEnter.
+void LeaveAndEnterAgain(QWidget* control);
+
+/// Changes when a move of the focus begins and when it ends, but not while controls hand the focus on within
 /// it.
 quint64 FocusMoveNumber();
 

@@ -8,6 +8,8 @@ namespace {
 
 /// Widths beyond this are mistakes, and would only exhaust the memory.
 constexpr int LargestCount = 65535;
+/// To QString, a length that neither fills nor cuts.
+constexpr int NoPrecision = -1;
 
 class Formatter
 {
@@ -40,30 +42,28 @@ private:
             leftAligned = Take(u'-');
             width = TakeCount();
         }
-        const std::optional<int> precision = Take(u'.') ? std::optional(TakeCount()) : std::nullopt;
+        const int precision = Take(u'.') ? TakeCount() : NoPrecision;
         const QString text = Convert(TakeUnit().toLower(), precision);
         return leftAligned ? text.leftJustified(width) : text.rightJustified(width);
     }
 
-    QString Convert(QChar type, std::optional<int> precision)
+    QString Convert(QChar type, int precision)
     {
         switch (type.unicode()) {
         case u'd': {
             const Decimal value = Next<qint64>();
-            const QString digits = value.Abs().ToString().rightJustified(precision.value_or(0), u'0');
+            const QString digits = value.Abs().ToString().rightJustified(precision, u'0');
             return value.IsNegative() ? u'-' + digits : digits;
         }
         case u'x':
-            return QString::number(quint64(Next<qint64>()), 16)
-                .toUpper()
-                .rightJustified(precision.value_or(0), u'0');
+            return QString::number(quint64(Next<qint64>()), 16).toUpper().rightJustified(precision, u'0');
         case u'f':
         case u'n':
-            return NextNumber().ToFixed(precision.value_or(2), type == u'n');
+            return NextNumber().ToFixed(precision == NoPrecision ? 2 : precision, type == u'n');
         case u'g':
-            return FloatToStr(NextNumber().RoundedToDigits(qMax(1, precision.value_or(LargestCount))));
+            return FloatToStr(NextNumber().RoundedToDigits(precision > 0 ? precision : LargestCount));
         case u's':
-            return Next<QString>().left(precision.value_or(-1));
+            return Next<QString>().left(precision);
         default:
             Fail();
         }

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <tavernwick/edit/KvTypeDef.h>
+#include <tavernwick/platform/controls/WinControl.h>
+
+#include <QLineEdit>
+
+#include <array>
+#include <optional>
+
+namespace tavernwick {
+
+/// What the edit and the combo box share as members of a chain of fields: the links to their neighbours, the
+/// moves along them, the bounce, and the commit that spreads through the chain.
+///
+/// A direction is the virtual-key code of its arrow. A link is weak, and may lead to any widget of the form;
+/// setting one takes the field out of the tab order. A move crosses hidden, disabled and read-only fields.
+class LinkedField
+{
+public:
+    Q_DISABLE_COPY_MOVE(LinkedField)
+
+    /// The edit or combo box that the widget is, or null.
+    static LinkedField* Of(const QWidget* widget);
+
+    QWidget* GetmvLeft() const { return LinkTowards(vkLeft); }
+    QWidget* GetmvRight() const { return LinkTowards(vkRight); }
+    QWidget* GetmvUp() const { return LinkTowards(vkUp); }
+    QWidget* GetmvDown() const { return LinkTowards(vkDown); }
+    void SetmvLeft(QWidget* target) { SetLink(vkLeft, target); }
+    void SetmvRight(QWidget* target) { SetLink(vkRight, target); }
+    void SetmvUp(QWidget* target) { SetLink(vkUp, target); }
+    void SetmvDown(QWidget* target) { SetLink(vkDown, target); }
+
+    /// Where the focus goes back to from a field that may not be clicked into: the field of the chain that
+    /// was entered last. Setting it sets it for the whole chain.
+    QWidget* GetmvUndefined() const { return m_undefined; }
+    void SetmvUndefined(QWidget* target);
+    /// The direction of the move that brings the focus in; 0 when it comes in some other way.
+    Word GetmvDirection() const { return m_direction; }
+    void SetmvDirection(Word direction) { m_direction = direction; }
+
+    TExitKeys GetExitKeys() const { return m_exitKeys; }
+    void SetExitKeys(TExitKeys keys) { m_exitKeys = keys; }
+    TMoveKey GetMoveReturn() const { return m_moveReturn; }
+    void SetMoveReturn(TMoveKey move) { m_moveReturn = move; }
+    TMoveKey GetMoveFwdTab() const { return m_moveFwdTab; }
+    void SetMoveFwdTab(TMoveKey move) { m_moveFwdTab = move; }
+    TMoveKey GetMoveRevTab() const { return m_moveRevTab; }
+    void SetMoveRevTab(TMoveKey move) { m_moveRevTab = move; }
+    /// Whether the character of the Return key is swallowed, so that it cannot press a default button.
+    bool GetReturnNext() const { return m_returnNext; }
+    void SetReturnNext(bool swallow) { m_returnNext = swallow; }
+
+    /// Passes a move in mvDirection on to the next field that can take the focus, if there is one.
+    void DummyEnter();
+
+    /// The commit counter. A field that is given a number other than its own commits and passes the number
+    /// on.
+    Word GetBroadCast() const { return m_broadCast; }
+    void SetBroadCast(Word counter);
+
+    // The links as a form stores them.
+    QString GetmvLeftName() const { return Slot(vkLeft).GetName(); }
+    QString GetmvRightName() const { return Slot(vkRight).GetName(); }
+    QString GetmvUpName() const { return Slot(vkUp).GetName(); }
+    QString GetmvDownName() const { return Slot(vkDown).GetName(); }
+    void SetmvLeftName(const QString& name) { SetLinkName(vkLeft, name); }
+    void SetmvRightName(const QString& name) { SetLinkName(vkRight, name); }
+    void SetmvUpName(const QString& name) { SetLinkName(vkUp, name); }
+    void SetmvDownName(const QString& name) { SetLinkName(vkDown, name); }
+
+    /// A signal: a key has moved the focus out, or has met the end of the chain.
+    virtual void OnMove(QObject* sender, Word direction) = 0;
+    /// Signals, in this order: a changed value is being left. Clearing `accept` keeps the focus in the field.
+    virtual void OnModified(QObject* sender) = 0;
+    virtual void OnModifyEx(QObject* sender, bool& accept) = 0;
+
+protected:
+    enum class Sent { Nowhere, ToTheLink, PastTheLink };
+
+    explicit LinkedField(WinControlCore& control);
+    virtual ~LinkedField();
+
+    /// Takes the present text as the committed one.
+    virtual void Commit() = 0;
+    /// The start of this field's own commit, and the spreading that ends it.
+    void CountCommit() { ++m_broadCast; }
+    void SpreadCommit();
+
+    /// 0 for mkNone.
+    static Word DirectionOf(TMoveKey move);
+    /// Null for anything but a direction.
+    QWidget* LinkTowards(Word direction) const;
+    /// Whether the arrow key of a direction is among the ExitKeys.
+    bool LeavesTowards(Word direction) const;
+    /// Whether an arrow key is free to leave a line of text: the caret is at that end, or all is selected.
+    static bool CaretLetsGo(const QLineEdit& line, Word direction, TShiftState shift);
+    /// The direction of Return; 0 when it does not move.
+    Word ReturnDirection() const { return m_exitKeys & ekReturn ? DirectionOf(m_moveReturn) : 0; }
+
+    /// Gives the focus to the link, or has a link that cannot take it pass the move on.
+    Sent SendFocus(Word direction);
+    /// Reports the move; or, if the field still has the focus, leaves and enters it.
+    void FinishMove(Word direction);
+    /// Both of these. Consumes the key unless there was nowhere to go.
+    void KeyStep(Word direction, Word& key);
+
+    bool TabFollowsLink(TShiftState shift) const;
+    void TabReleased(Word& key, TShiftState shift);
+
+    /// The first step of every entry. A field that is read-only or not active hands the focus on; so does one
+    /// without ekMouse that no move has entered. Any other becomes the mvUndefined of the links that
+    /// `reaches` accepts. Returns whether the entry goes on.
+    bool Admit(bool readOnly, bool (*reaches)(const QWidget*));
+    /// Raises OnModified and OnModifyEx, and returns the answer.
+    bool AskToModify();
+
+    /// A field is handing the focus on during its own entry, so its exit is to do nothing.
+    static bool ChainMoving;
+
+private:
+    using Pending = QList<QPointer<QWidget>>;
+
+    const Link<QWidget>& Slot(Word direction) const { return m_links[direction - vkLeft]; }
+    void SetLink(Word direction, QWidget* target);
+    void SetLinkName(Word direction, const QString& name);
+    static void SpreadCommit(Pending pending, Word counter);
+    void PushLinks(Pending& pending) const;
+
+    void PassThrough();
+    bool HandOn(LinkedField& target);
+    bool HasHandedOn() const { return m_handedOnInMove == FocusMoveNumber(); }
+
+    WinControlCore& m_control;
+    std::array<Link<QWidget>, 4> m_links;
+    QPointer<QWidget> m_undefined;
+    std::optional<quint64> m_handedOnInMove;
+    TExitKeys m_exitKeys = ekReturn | ekRight | ekLeft | ekUp | ekDown | ekTab | ekMouse;
+    TMoveKey m_moveReturn = mkRight;
+    TMoveKey m_moveFwdTab = mkRight;
+    TMoveKey m_moveRevTab = mkLeft;
+    Word m_direction = 0;
+    Word m_broadCast = 0;
+    bool m_returnNext = true;
+};
+
+} // namespace tavernwick

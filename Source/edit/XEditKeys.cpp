@@ -1,0 +1,164 @@
+#include <tavernwick/edit/XEdit.h>
+
+#include <tavernwick/common/Characters.h>
+#include <tavernwick/edit/Activity.h>
+
+// The keyboard and the input method.
+
+namespace tavernwick {
+
+void TXEdit::KeyDown(Word& key, TShiftState shift)
+{
+    const QPointer<QObject> alive(this);
+    const Word arrived = key;
+    if (key == vkReturn) {
+        ReturnPressed(key);
+    } else if (key == vkEscape) {
+        Cancel();
+    } else if (LeavesTowards(key)) {
+        ArrowPressed(key, shift);
+    } else if ((key == vkHome && IsRightAligned()) || (key == vkDelete && isReadOnly())) {
+        key = 0;
+    } else if (key == vkDelete && IsRightAligned()) {
+        AssignText({});
+        setModified(true);
+        key = 0;
+    }
+    if (alive && m_keyPreview)
+        key = arrived;
+    if (alive && key != 0)
+        TCustomEdit::KeyDown(key, shift);
+}
+
+void TXEdit::KeyUp(Word& key, TShiftState shift)
+{
+    const QPointer<QObject> alive(this);
+    const Word arrived = key;
+    TabReleased(key, shift);
+    if (alive && m_keyPreview)
+        key = arrived;
+    if (alive && key != 0)
+        TCustomEdit::KeyUp(key, shift);
+}
+
+void TXEdit::ReturnPressed(Word& key)
+{
+    if (hasSelectedText())
+        setCursorPosition(GetSelStart());
+    else if (const Word direction = ReturnDirection())
+        KeyStep(direction, key);
+    else
+        SetFormat();
+}
+
+void TXEdit::ArrowPressed(Word& key, TShiftState shift)
+{
+    const Word direction = key;
+    if (!(direction == vkLeft && IsRightAligned()) && !CaretLetsGo(*this, direction, shift))
+        return;
+    if (LinkTowards(direction))
+        return KeyStep(direction, key);
+    key = 0;
+    emit OnMove(this, direction);
+}
+
+void TXEdit::Cancel()
+{
+    AssignText(m_rules.IsQuantity() ? m_rules.EditingText(m_cancelBuff, m_cancelBuff, IsRightAligned())
+                                    : m_cancelBuff);
+    setModified(false);
+    KeepCaretAtRight();
+}
+
+void TXEdit::KeyPress(char32_t& key)
+{
+    const QPointer<QObject> alive(this);
+    TCustomEdit::KeyPress(key);
+    if (!alive || key == 0)
+        return;
+    key = key == U'\r' && GetReturnNext() ? 0 : m_rules.Admit(key);
+    if (key == 0 || isReadOnly())
+        return;
+    if (IsControlCharacter(key)) {
+        // Backspace, cutting and pasting mark the edit themselves when they change it.
+        if (key == vkEscape)
+            setModified(false);
+        return;
+    }
+
+    const bool cleared = ClearOnFirstPress();
+    if (!cleared && m_rules.IsNumeric() && (key == U'-' || key == U'.') && !CheckChr(key)) {
+        key = 0;
+        return;
+    }
+    setModified(true);
+    if (FillsUp(key)) {
+        if (!hasSelectedText())
+            end(false);
+        if (HasRoomFor(key))
+            insert(CharText(key));
+        key = 0;
+        if (alive)
+            Advance();
+    }
+}
+
+bool TXEdit::ClearOnFirstPress()
+{
+    if (isModified() || !IsRightAligned() || !m_firstPressClear)
+        return false;
+    AssignText({});
+    return true;
+}
+
+/// Whether a number can take a period or a minus at the caret: one of each, and the minus in front.
+bool TXEdit::CheckChr(char32_t sign)
+{
+    // Typing over the whole text begins a new number.
+    if (selectionLength() == text().size())
+        return true;
+    if (text().contains(QChar(sign)))
+        return false;
+    if (sign == U'-')
+        setCursorPosition(GetSelStart());
+    return sign != U'-' || cursorPosition() == 0;
+}
+
+bool TXEdit::FillsUp(char32_t character) const
+{
+    if (!m_moveFullChar || GetMaxLength() == 0 || character == U'~')
+        return false;
+    return CharCount(text()) - CharCount(selectedText()) + 1 >= GetMaxLength();
+}
+
+void TXEdit::Advance()
+{
+    const QPointer<QObject> alive(this);
+    const Word direction = ReturnDirection();
+    if (const QWidget* link = LinkTowards(direction); link && !IsActiveChain(link))
+        LeaveAndEnterAgain(this);
+    if (alive && SendFocus(direction) == Sent::Nowhere)
+        SetFormat();
+}
+
+void TXEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Taken first: the committed text may fill the edit and move the focus on.
+    const QPointer<TXEdit> current = qobject_cast<TXEdit*>(ApplicationComponent);
+    const QString reading = m_reading.Follow(*event);
+    TCustomEdit::inputMethodEvent(event);
+    if (!current || (event->preeditString().isEmpty() && event->commitString().isEmpty()))
+        return;
+
+    FComposission = true;
+    Guarded([&] {
+        try {
+            if (!reading.isEmpty())
+                emit current->OnCompositionStr(current, reading);
+        } catch (const Exception&) {
+            // The reading is a convenience, and not worth interrupting the typing for.
+        }
+    });
+}
+
+} // namespace tavernwick

@@ -1,0 +1,65 @@
+#include "Bench.h"
+
+#include <support/Form.h>
+#include <support/Input.h>
+
+#include <tavernwick/edit/QEdit.h>
+
+#include <QCoreApplication>
+
+using namespace tavernwick;
+
+namespace {
+
+/// A form of so many fields, and the work of typing the keys into it and painting the result.
+template <class Field>
+class TypedForm : public QWidget
+{
+public:
+    explicit TypedForm(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            fields << new Field(this);
+            fields.last()->setGeometry(i % 8 * 100, i / 8 * 24, 96, 22);
+        }
+        fields.first()->setFocus();
+    }
+
+    bench::Work Typing(const QString& keys)
+    {
+        return [this, keys] {
+            if (!isActiveWindow())
+                test::Activate(*this);
+            for (int i = 0; i < 50; ++i) {
+                test::Type(keys);
+                QCoreApplication::processEvents();
+            }
+        };
+    }
+
+    QList<Field*> fields;
+};
+
+} // namespace
+
+TAVERNWICK_BENCHMARK(edit)
+{
+    TypedForm<TQEdit> edit(1);
+    TypedForm<QLineEdit> lineEdit(1);
+    edit.fields[0]->SetNumericType(ntCurrency);
+    edit.fields[0]->SetMaxValue(9999999);
+    bench::Compare("edit: 100 keystrokes", edit.Typing("7{Backspace}"), "QLineEdit",
+                   lineEdit.Typing("7{Backspace}"), 1.5);
+
+    TypedForm<TQEdit> chain(200);
+    TypedForm<QLineEdit> lineEdits(200);
+    for (int i = 0; i < 200; ++i) {
+        chain.fields[i]->SetNumericType(ntInteger);
+        chain.fields[i]->SetMaxValue(99999);
+        chain.fields[i]->SetAsInteger(12345);
+        lineEdits.fields[i]->setText("12,345");
+    }
+    SetMvChain(&chain);
+    bench::Compare("edit: 50 moves in a chain of 200", chain.Typing("{Right}"), "Tab among QLineEdits",
+                   lineEdits.Typing("{Tab}"), 2);
+}

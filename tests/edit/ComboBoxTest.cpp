@@ -1,0 +1,175 @@
+#include "Fields.h"
+
+#include <support/Pixels.h>
+
+#include <QListView>
+#include <QPainter>
+
+using namespace tavernwick;
+using namespace tavernwick::test;
+
+namespace {
+
+struct ComboBetweenEdits : ChainForm {
+    TQEdit* a = AddEdit("a");
+    TQComboBox* combo;
+    TQEdit* b;
+
+    explicit ComboBetweenEdits(TComboBoxStyle style = csDropDown)
+        : combo(AddCombo("c", style)), b(AddEdit("b"))
+    {
+        Show(combo);
+    }
+};
+
+} // namespace
+
+class ComboBoxTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keysInTextAndEventsOut()
+    {
+        struct Case {
+            TComboBoxStyle style;
+            const char *keys, *text;
+            int index;
+            const char* events;
+        };
+        const Case cases[] = {
+            {csDropDown, "", "", -1, ""},
+            {csDropDown, "ko", "Kobe", 1, ""},
+            {csDropDown, "kox", "Kox", -1, ""},
+            {csDropDown, "ko{Return}", "Kobe", 1, ""}, // only removes the selection
+            {csDropDown, "x{Return}", "x", -1, "c.Modified c.Exit b.Enter"},
+            {csDropDown, "x{Right}", "x", -1, "c.Modified c.Exit b.Enter c.Move39"},
+            {csDropDown, "xy{Left}{Esc}{Left}", "", -1, "c.Exit a.Enter c.Move37"},
+            {csDropDown, "{Tab}", "", -1, "c.Exit b.Enter"},
+            {csDropDown, "{Shift+Up}", "", -1, ""},
+            {csDropDown, "{Shift+Down}{Shift+Down}{Alt+Down}", "Kobe", 1, ""},
+            {csDropDown, "{Ctrl+Down}{Down}{Ctrl+Down}", "", -1, ""},
+            {csDropDown, "{Shift+Down}{Ctrl+Down}{Down}{Return}", "Kobe", 1,
+             "c.Click c.Modified c.Exit b.Enter"},
+            {csDropDownList, "ko", "Kobe", 1, ""},
+            {csDropDownList, "k{Esc}", "", -1, ""},
+            {csDropDownList, "k{Left}", "Kyoto", 0, "c.Modified c.Exit a.Enter c.Move37"},
+            {csDropDownList, "{Down}", "Kyoto", 0, "c.Move40 c.Click c.Modified c.Exit b.Enter"},
+        };
+        for (const Case& c : cases) {
+            ComboBetweenEdits form(c.style);
+            Type(c.keys);
+            const QString outcome("%1: '%2' %3 %4");
+            QCOMPARE(outcome.arg(c.keys, form.combo->GetText())
+                         .arg(form.combo->GetItemIndex())
+                         .arg(form.TakeLog()),
+                     outcome.arg(c.keys, c.text).arg(c.index).arg(c.events));
+            QVERIFY(!form.combo->GetDroppedDown());
+        }
+    }
+
+    void aClickedItemMovesOn()
+    {
+        for (const TComboBoxStyle style : {csDropDownList, csSimple}) {
+            ComboBetweenEdits form(style);
+            form.combo->resize(150, style == csSimple ? 100 : 24);
+            form.b->move(300, 0);
+            form.Log(form.combo, &TQComboBox::OnDropDown, "DropDown");
+            form.Log(form.combo, &TQComboBox::OnCloseUp, "CloseUp");
+            form.Log(form.combo, &TQComboBox::OnSelect, "Select");
+            form.combo->SetDroppedDown(true);
+            QAbstractItemView* list = style == csSimple
+                                          ? form.combo->findChild<QListView*>({}, Qt::FindDirectChildrenOnly)
+                                          : form.combo->view();
+            Click(list->viewport(), list->visualRect(list->model()->index(2, 0)).center());
+            QCOMPARE(form.combo->GetText(), "東京");
+            QCOMPARE(form.TakeLog(), QString(style == csSimple ? "" : "c.DropDown c.CloseUp ") +
+                                         "c.Select c.Click c.Modified c.Exit b.Enter");
+        }
+    }
+
+    void composesOverItsSelectionWithinItsLimit()
+    {
+        ComboBetweenEdits form;
+        form.combo->SetMaxLength(3);
+        form.combo->SetMaxLength(4);
+        QCOMPARE(form.combo->GetDisplayWidth(), 3);
+        Compose({"とう", "東"});
+        QCOMPARE(form.combo->GetText(), "東京");
+        Compose({"ほくちほう", "北地方一円"});
+        QCOMPARE(form.combo->GetText(), "東北地方");
+        QCOMPARE(form.combo->GetItemIndex(), -1);
+        QVERIFY(form.combo->GetModify());
+
+        form.combo->Clear();
+        QVERIFY(!form.combo->GetModify());
+        QCOMPARE(form.combo->count(), 3);
+    }
+
+    void typingMayDropTheSortedList()
+    {
+        ComboBetweenEdits form;
+        form.combo->SetSorted(true);
+        form.combo->addItem("Kochi");
+        QCOMPARE(form.combo->itemText(1), "Kochi");
+        form.combo->SetAutoDropDown(true);
+        Type("koc");
+        QVERIFY(form.combo->GetDroppedDown());
+        Type("{Return}");
+        QCOMPARE(form.combo->GetText() + form.FocusName(), "Kochib");
+    }
+
+    void aRefusalKeepsTheFocusOnce()
+    {
+        ComboBetweenEdits form;
+        connect(form.combo, &TQComboBox::OnModifyEx, [](QObject*, bool& accept) { accept = false; });
+        Type("x{Tab}");
+        QCOMPARE(form.TakeLog() + form.FocusName(), "c.Modified c.Exitc");
+        Type("{Tab}");
+        QCOMPARE(form.TakeLog(), "c.Exit b.Enter");
+    }
+
+    void readOnlyHandsOnOrKeepsTheFocus()
+    {
+        ComboBetweenEdits form;
+        form.combo->SetReadOnly(true);
+        SetUp(form.b, "ntInteger max=9999")->SetAsInteger(1234);
+        form.a->SetFocus();
+        form.log.clear();
+        Type("{Right}");
+        QCOMPARE(form.TakeLog(), "a.Exit b.Enter c.Enter a.Move39");
+        QCOMPARE(form.b->selectedText(), "1234");
+
+        form.combo->SetmvLeft(nullptr);
+        Type("{Left}k");
+        QCOMPARE(form.TakeLog(), "b.Exit c.Enter b.Move37");
+        QCOMPARE(form.combo->GetText(), "");
+    }
+
+    void paintsItsFramesAndItems()
+    {
+        TQComboBox combo;
+        combo.resize(100, 24);
+        combo.SetFlat(true);
+        const QRect frame = BoundsOf(combo.grab().toImage(), clBlack);
+        QVERIFY(frame.topLeft() == QPoint(2, 1) && frame.bottom() == 22 && frame.right() < 90);
+
+        combo.SetFlat(false);
+        combo.SetBevel({.Kind = bkTile});
+        QCOMPARE(combo.grab().toImage().pixel(50, 0), clBtnShadow.ToQColor().rgb());
+
+        combo.SetStyle(csOwnerDrawVariable);
+        combo.addItems({"a", "b"});
+        combo.SetItemIndex(1);
+        connect(&combo, &TQComboBox::OnMeasureItem,
+                [](QObject*, int index, int& height) { height += 10 * index; });
+        connect(&combo, &TQComboBox::OnDrawItem, [](QObject*, QPainter& painter, int index, QRect rect) {
+            painter.fillRect(rect, index ? Qt::red : Qt::blue);
+        });
+        QCOMPARE(combo.grab().toImage().pixelColor(30, 12), Qt::red);
+        QCOMPARE(combo.view()->sizeHintForRow(1), 26);
+    }
+};
+
+TAVERNWICK_TEST(ComboBoxTest)
+#include "ComboBoxTest.moc"

@@ -1,0 +1,273 @@
+#include "Fields.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QRandomGenerator>
+
+using namespace tavernwick;
+using namespace tavernwick::test;
+
+class MovesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eventsComeInOrder()
+    {
+        // Each row starts in b, between a and c.
+        const std::pair<const char*, const char*> cases[] = {
+            {"5{Return}", "b.Modified b.Exit c.Enter b.Move39"},
+            {"{Return}{Return}", "b.Exit c.Enter b.Move39"}, // the first only removes the selection
+            {"{Left}", "b.Exit a.Enter b.Move37"},
+            {"{End}{Left}{Right}{Right}", "b.Exit c.Enter b.Move39"},
+            {"{Shift+Right}", ""},
+            {"{Home}{Shift+Left}", "b.Exit a.Enter b.Move37"},
+            {"{Up}{Down}", "b.Move38 b.Move40"},
+            {"{Tab}", "b.Exit c.Enter"},
+            {"{Shift+Tab}", "b.Exit a.Enter"},
+            {"{Tab}{Return}", "b.Exit c.Enter c.Exit c.Enter"},
+            {"99{Return}", "b.Error b.Error b.Enter"},
+            {"99{Tab}", "b.Error"},
+            {"99{Return}{Esc}{Tab}", "b.Error b.Error b.Enter b.Exit c.Enter"},
+        };
+        for (const auto& [keys, events] : cases) {
+            ChainForm form;
+            form.AddEdit("a");
+            auto* b = form.AddEdit("b", "ntInteger max=50");
+            form.AddEdit("c");
+            b->SetAsInteger(12);
+            form.Show(b);
+            Type(keys);
+            QCOMPARE(keys + (": " + form.TakeLog()), keys + QString(": ") + events);
+        }
+    }
+
+    void exitKeysAndMoveSettingsDecide()
+    {
+        ChainForm form;
+        auto* a = form.AddEdit("a", "ntDateymd KeyPreview");
+        auto* below = form.AddEdit("below");
+        connect(a, &TQEdit::OnKeyDown, [&](QObject*, Word& key) { form.log << QString::number(key); });
+        a->SetmvDown(below);
+        a->SetmvRight(nullptr);
+        a->SetExitKeys(ekMouse);
+        form.Show(a);
+
+        Type("2009/2/3");
+        form.log.clear();
+        Type("{Down}{Return}");
+        QCOMPARE(a->text(), "2009/02/03");
+        a->SetExitKeys(ekReturn);
+        a->SetMoveReturn(mkDown);
+        Type("{Return}");
+        QCOMPARE(form.TakeLog(), "40 13 a.Modified a.Exit below.Enter a.Move40 13");
+        QCOMPARE(below->GetmvDirection(), vkDown);
+    }
+
+    void aRefusedChangeIsAskedAgainAndCanBeCancelled()
+    {
+        ChainForm form;
+        auto* a = form.AddEdit("a", "ntInteger max=9999");
+        auto* total = form.AddEdit("total", "ntInteger max=99999");
+        a->SetAsInteger(7);
+        connect(a, &TQEdit::OnModifyEx, [&](QObject*, bool& accept) {
+            total->SetAsInteger(total->GetAsInteger() + 1);
+            accept = false;
+        });
+        form.Show(a);
+
+        Type("1234{Return}");
+        QCOMPARE(form.TakeLog(), "a.Modified a.Modified a.Enter");
+        Click(total);
+        QCOMPARE(form.TakeLog(), "a.Modified");
+        QCOMPARE(ApplicationComponent, a);
+        Type("{Esc}{Tab}");
+        QCOMPARE(a->text(), "7");
+        QCOMPARE(form.TakeLog(), "a.Exit total.Enter");
+    }
+
+    void aMoveCrossesFieldsThatCannotTakeIt()
+    {
+        ChainForm form;
+        auto* a = form.AddEdit("a");
+        form.AddEdit("disabled")->setEnabled(false);
+        form.AddEdit("readOnly", "readOnly");
+        form.AddCombo("hidden")->hide();
+        auto* b = form.AddEdit("b");
+        auto* last = form.AddEdit("last");
+        auto* button = form.Add<QPushButton>("button");
+        last->SetmvRight(button);
+        last->setEnabled(false);
+        form.Show(a);
+
+        Type("{Right}");
+        QCOMPARE(form.FocusName(), "b");
+        QCOMPARE(b->GetmvDirection(), vkRight);
+        form.log.clear();
+        Type("{Right}");
+        QCOMPARE(form.TakeLog(), "b.Exit b.Enter");
+        b->SetmvRight(button);
+        Type("{Return}");
+        QCOMPARE(form.FocusName(), "button");
+    }
+
+    void aReadOnlyFieldHandsOnWithoutEvents()
+    {
+        ChainForm form;
+        auto* a = form.AddEdit("a");
+        auto* invalid = form.AddEdit("invalid", "ntInteger readOnly");
+        form.AddEdit("b");
+        invalid->setText("5");
+        form.Show(a);
+        Type("{Right}");
+        QCOMPARE(form.TakeLog(), "a.Exit b.Enter a.Move39");
+    }
+
+    void aClickBouncesOffAFieldWithoutTheMouseKey()
+    {
+        ChainForm form;
+        auto* a = form.AddEdit("a");
+        form.AddEdit("between");
+        auto* b = form.AddEdit("b");
+        b->SetExitKeys(b->GetExitKeys().setFlag(ekMouse, false));
+        form.Show(a);
+        Click(b);
+        QCOMPARE(form.TakeLog(), "a.Exit a.Enter");
+        Type("{Right}{Right}");
+        QCOMPARE(form.FocusName(), "b");
+    }
+
+    void ringsEndAMove()
+    {
+        for (const char* property : {"readOnly", "enabled"}) {
+            ChainForm form;
+            auto* start = form.AddEdit("start");
+            TQEdit* ring[] = {form.AddEdit("a"), form.AddEdit("b"), form.AddEdit("c")};
+            ring[2]->SetmvRight(ring[0]);
+            for (TQEdit* field : ring)
+                field->setProperty(property, property[0] == 'r');
+            form.Show(start);
+            Type("{Right}");
+            QCOMPARE(form.FocusName(), property[0] == 'r' ? "c" : "start");
+        }
+    }
+
+    void aCommitReachesTheChainOnce()
+    {
+        ChainForm form;
+        auto* a = form.AddEdit("a");
+        auto* combo = form.AddCombo("combo");
+        auto* b = form.AddEdit("b", "ntDateymd");
+        b->SetmvRight(a);
+        combo->SetText("typed");
+        b->setText("2009/2/3");
+        a->Update();
+        QCOMPARE(combo->GetCancelBuff(), "typed");
+        QCOMPARE(b->GetCancelBuff(), "2009/02/03");
+        QCOMPARE(QList({a->GetBroadCast(), combo->GetBroadCast(), b->GetBroadCast()}),
+                 QList<Word>({1, 1, 1}));
+    }
+
+    void nothingPointsAtADestroyedField()
+    {
+        ChainForm form;
+        auto* a = form.AddEdit("a");
+        auto* b = form.AddEdit("b");
+        auto* c = form.AddEdit("c");
+        connect(a, &TQEdit::OnModified, [&] { delete b; });
+        form.Show(a);
+        Type("x{Return}");
+        QVERIFY(!a->GetmvRight() && !c->GetmvLeft());
+
+        auto* d = form.AddEdit("d");
+        d->show();
+        d->SetFocus();
+        QCOMPARE(c->GetmvUndefined(), d);
+        delete d;
+        QVERIFY(!c->GetmvUndefined() && !ApplicationComponent);
+    }
+
+    void aVeryLongChainNeedsNoDeepStack()
+    {
+        QWidget form;
+        QList<TQEdit*> fields;
+        for (int i = 0; i < 5000; ++i) {
+            fields << new TQEdit(&form);
+            fields[i]->setReadOnly(i > 0 && i < 2500);
+            fields[i]->setEnabled(i <= 2500 || i == 4999);
+            if (i > 0) {
+                fields[i - 1]->SetmvRight(fields[i]);
+                fields[i]->SetmvLeft(fields[i - 1]);
+            }
+        }
+        fields[0]->setFocus();
+        Activate(form);
+        Type("{Right}");
+        QVERIFY(fields[2500]->hasFocus());
+        Type("{Right}");
+        QVERIFY(fields[4999]->hasFocus());
+        fields[4999]->SetAsString("x");
+        QCOMPARE(fields[0]->GetBroadCast(), 1);
+    }
+
+    void randomUseNeverLeavesAnInvalidFieldBehind()
+    {
+        Notices notices;
+        ChainForm form;
+        QList<TQEdit*> edits;
+        for (const char* setUp :
+             {"len=6 MoveFullChar", "ntInteger max=999 min=-9",
+              "ntCurrency fp=2 max=9999 right FirstPressClear", "ntZeroFillInteger max=999 ZeroDisp",
+              "readOnly", "ntDateymd", "ntTimehm MoveFullChar"})
+            edits << form.AddEdit(setUp, setUp);
+        QList<QWidget*> fields(edits.begin(), edits.end());
+        fields << form.AddCombo("combo") << form.AddCombo("list", csDropDownList);
+        SetMvChain(&form);
+
+        QRandomGenerator random(2026);
+        const auto pick = [&](const auto& list) { return list[random.bounded(int(list.size()))]; };
+        for (TQEdit* edit : edits) {
+            connect(edit, &TQEdit::OnExit, [edit] { QCOMPARE(edit->GetErrorType(), erNone); });
+            connect(edit, &TQEdit::OnModifyEx, [&](QObject*, bool& accept) {
+                accept = random.bounded(8) > 0;
+                if (random.bounded(8) == 0)
+                    throw Exception("handler");
+            });
+        }
+        const QStringList keys{"1",           "2",      "0",           "9",           "-",           ".",
+                               "/",           "あ",     "😀",           "{Return}",    "{Return}",    "{Tab}",
+                               "{Shift+Tab}", "{Left}", "{Right}",     "{Up}",        "{Down}",      "{Esc}",
+                               "{Esc}",       "{Del}",  "{Backspace}", "{Ctrl+Down}", "{Shift+Down}"};
+        const QStringList texts{
+            "",       "0",   "12", "-1.5", "2009/2/3", "9:30", "1e9", QString(400, u'9'), QChar(0xD800),
+            QChar(0), "a\nb"};
+        form.Show(edits[0]);
+        for (int step = 0; step < 4000; ++step) {
+            switch (random.bounded(16)) {
+            case 0:
+                Click(pick(fields), QPoint(5, 5));
+                break;
+            case 1:
+                pick(edits)->SetAsString(pick(texts));
+                break;
+            case 2:
+                QGuiApplication::clipboard()->setText(pick(texts));
+                Type("{Shift+Ins}");
+                break;
+            case 3:
+                if (QWidget* field = pick(fields); !field->hasFocus())
+                    field->setEnabled(random.bounded(4) > 0);
+                break;
+            default:
+                Type(pick(keys));
+            }
+            QVERIFY(fields.contains(form.focusWidget()));
+        }
+        QVERIFY(form.log.filter("Exit").size() > 300 && form.log.filter("Error").size() > 30);
+        QCOMPARE(notices.exceptions.count("handler"), notices.exceptions.size());
+    }
+};
+
+TAVERNWICK_TEST(MovesTest)
+#include "MovesTest.moc"

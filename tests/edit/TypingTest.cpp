@@ -1,0 +1,224 @@
+#include "Fields.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QGuiApplication>
+
+using namespace tavernwick;
+using namespace tavernwick::test;
+
+class TypingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keysInTextAndErrorOut_data()
+    {
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<TErrorType>("error");
+
+        struct Case {
+            const char *setUp, *before, *keys, *typed, *left;
+            TErrorType error = erNone;
+        };
+        // clang-format off
+        const Case cases[] = {
+            {"ntInteger max=99999", "", "1a2,3+4.5 6", "12345", "12,345"},
+            {"ntInteger max=999 min=-99", "", "--4-2", "-42", "-42"},
+            {"ntInteger max=999 min=-99", "-12", "-45", "-45", "-45"},
+            {"ntInteger max=999 min=-99 right", "12", "-{Ctrl+Home}", "12", "12"},
+            {"ntInteger", "", "5", "5", "5", erMaxValue},
+            {"ntInteger max=99 min=10", "", "5", "5", "5", erMinValue},
+            {"ntInteger max=99 min=10", "", "0", "0", ""},
+            {"ntInteger max=99 ZeroDisp", "7", "0", "0", "0"},
+            {"ntInteger max=99 Need", "", "", "", "", erNeeded},
+            {"ntInteger max=99 Need right", "", "", "", "", erNeeded},
+            {"ntInteger max=9223372036854775807", "", "999999999999999999", "999999999999999999", "999999999999999999", erMaxValue},
+            {"ntInteger max=9223372036854775807 min=-9223372036854775808", "", "-5", "-5", "-5"},
+            {"ntExtend fp=2 max=100000", "", "1234.5.", "1234.5", "1,234.50"},
+            {"ntExtend nocomma fp=2 max=100000", "", "1234.5", "1234.5", "1234.50"},
+            {"ntCurrency fp=4 max=999999999999", "", "123456789012.3456", "123456789012.3456", "123,456,789,012.3456"},
+            {"ntCurrency fp=2 max=9999 right FirstPressClear", "1234", "5.5", "5.5", "5.50"},
+            {"ntCurrency fp=2 max=9999 right FirstPressClear", "1234", ".", ".", ""},
+            {"ntCurrency fp=2 max=9999 right", "12", "{Home}3", "123", "123.00"},
+            {"ntCurrency fp=2 max=9999 right", "12", "{Del}3", "3", "3.00"},
+            {"ntCurrency fp=2 max=9999", "1.5", "77{Esc}", "1.5", "1.50"},
+            {"ntZeroFillInteger max=99999", "", "4-2", "42", "00042"},
+            {"ntZeroFillInteger max=99999 ZeroDisp", "42", "{Backspace}", "", ""},
+            {"ntZeroFillInteger max=9999999999999999", "", "9999999999999998", "9999999999999998", "9999999999999998"},
+            {"ntDateymd", "", "2009-2.3", "2009/2/3", "2009/02/03"},
+            {"ntDateymd", "", "2009*02:31", "2009/02/31", "2009/02/31", erDate},
+            {"ntDateymd", "", "2009/2", "2009/2", "2009/2", erDate},
+            {"ntDateymd Need", "", "x", "", "", erNeeded},
+            {"ntDateym", "", "2009+2", "2009/2", "2009/02"},
+            {"ntTimehm", "", "9.5", "9:5", "09:05"},
+            {"ntTimehm", "", "12", "12", "12:00"},
+            {"ntTimehm", "", "25/00", "25:00", "25:00", erTime},
+            {"ntTimehms", "", "1+2-3", "1:2:3", "01:02:03"},
+            {"nocomma", "", "a,b-'", "ab-'", "ab-'"},
+            {"len=5", "", "あいう😀x", "あいx", "あいx"},
+            {"", "old", "new{Esc}", "old", "old"},
+            {"right FirstPressClear", "old", "{Ctrl+C}{Ctrl+Z}", "old", "old"},
+            {"right FirstPressClear len=3 MoveFullChar readOnly", "old", "x{Del}", "old", "old"},
+        };
+        // clang-format on
+        for (const Case& c : cases)
+            QTest::addRow("%s: %s", c.setUp, c.keys)
+                << c.setUp << c.before << c.keys << c.typed << c.left << c.error;
+    }
+
+    void keysInTextAndErrorOut()
+    {
+        QFETCH(QString, setUp);
+        QFETCH(QString, before);
+        QFETCH(QString, keys);
+        QFETCH(TErrorType, error);
+        ChainForm form;
+        auto* edit = form.AddEdit("edit", setUp);
+        auto* next = form.AddEdit("next");
+        edit->SetAsString(before);
+        form.Show(edit);
+
+        Type(keys);
+        QTEST(edit->text(), "typed");
+        Click(next);
+        QTEST(edit->text(), "left");
+        QCOMPARE(edit->GetErrorType(), error);
+        QCOMPARE(form.FocusName(), error == erNone ? "next" : "edit");
+    }
+
+    void passingThroughChangesNoValue()
+    {
+        const std::pair<const char*, QStringList> cases[] = {
+            {"ntInteger max=99999", {"", "12345"}},
+            {"ntInteger max=99999 ZeroDisp", {"", "0", "12345"}},
+            {"ntInteger max=99999 ZeroDisp Need", {"0"}},
+            {"ntExtend fp=6 max=9", {"1.234567"}},
+            {"ntZeroFillInteger max=999 min=1", {"", "7"}},
+            {"ntZeroFillInteger max=999 ZeroDisp Need", {"0"}},
+        };
+        for (const auto& [setUp, values] : cases) {
+            for (const QString alignment : {"", " right"}) {
+                ChainForm form;
+                auto* other = form.AddEdit("other");
+                auto* edit = form.AddEdit("edit", setUp + alignment);
+                form.Show(other);
+                for (const QString& value : values) {
+                    edit->SetAsString(value);
+                    const QString shown = edit->text();
+                    Type("{Right}{Left}{Right}{Esc}");
+                    Click(other);
+                    QVERIFY2(edit->text() == shown && form.FocusName() == "other" &&
+                                 !form.TakeLog().contains("Modified"),
+                             qPrintable(setUp + alignment + ": " + shown + " became " + edit->text()));
+                }
+            }
+        }
+    }
+
+    void aPastedNumberIsNeverCut()
+    {
+        ChainForm form;
+        auto* edit = form.AddEdit("edit", "ntInteger max=99999");
+        form.Show(edit);
+        for (const auto& [pasted, error] : {std::pair("12,345", erNone), {"1234567", erMaxValue}}) {
+            QGuiApplication::clipboard()->setText(pasted);
+            Type("{Ctrl+A}{Shift+Ins}");
+            QCOMPARE(edit->text(), pasted);
+            QCOMPARE(edit->SetFormat(), error);
+        }
+    }
+
+    void aFullFieldMovesOn()
+    {
+        ChainForm form;
+        auto* first = form.AddEdit("first", "len=3 MoveFullChar");
+        form.AddEdit("hidden")->hide();
+        auto* second = form.AddEdit("second", "MoveFullChar");
+        first->SetAsString("old");
+        form.Show(first);
+
+        Type("ab~");
+        QCOMPARE(form.FocusName(), "first");
+        Type("{Backspace}{Home}cde");
+        QCOMPARE(first->text(), "abc");
+        QCOMPARE(second->text(), "de");
+
+        Click(first);
+        first->selectAll();
+        Compose({"12345"});
+        QCOMPARE(first->text() + u'-' + second->text(), "123-45");
+    }
+
+    void theInputMethodGivesItsReading()
+    {
+        ChainForm form;
+        auto* name = form.AddEdit("name", "len=8");
+        form.AddEdit("next");
+        QStringList readings;
+        connect(name, &TQEdit::OnCompositionStr, [&](QObject*, const QString& reading) {
+            readings << reading;
+            throw Exception("swallowed");
+        });
+        form.Show(name);
+        QVERIFY(!FComposission);
+
+        Compose({"ｙ", "や", "やｍ", "やま", "やまｄ", "やまだ", "山田"});
+        QVERIFY(FComposission);
+        {
+            ChainForm dialog;
+            dialog.Show(dialog.AddEdit("inDialog"));
+        }
+        Activate(form);
+        Compose({"いちたろう", "一太郎"});
+        QCOMPARE(readings, QStringList({"やまだ", "いちたろう"}));
+        QCOMPARE(name->text(), "山田一太");
+        QCOMPARE(form.TakeLog(), "");
+    }
+
+    void theCutRaisesNoSecondChange()
+    {
+        TQEdit edit;
+        edit.SetMaxLength(4);
+        QStringList changes;
+        connect(&edit, &TQEdit::OnChange, [&] { changes << edit.text(); });
+        edit.setText("あいう");
+        QCOMPARE(changes, QStringList{"あいう"});
+        QCOMPARE(edit.text(), "あい");
+    }
+
+    void returnAndEscapeStayOutOfTheDialog()
+    {
+        QDialog dialog;
+        auto* edit = new TQEdit(&dialog);
+        int returns = 0;
+        connect(edit, &QLineEdit::returnPressed, [&] { ++returns; });
+        Activate(dialog);
+        Type("a{Esc}{Return}");
+        QVERIFY(dialog.isVisible());
+        edit->SetReturnNext(false);
+        Type("{Return}");
+        QCOMPARE(returns, 1);
+    }
+
+    void entrySelectsAllUnlessByMouse()
+    {
+        ChainForm form;
+        auto* a = form.AddEdit("a");
+        auto* b = form.AddEdit("b");
+        a->setText("one");
+        b->setText("two");
+        form.Show(a);
+        Click(b);
+        QCOMPARE(b->selectedText(), "");
+        Type("{Shift+Tab}");
+        QCOMPARE(a->selectedText(), "one");
+    }
+};
+
+TAVERNWICK_TEST(TypingTest)
+#include "TypingTest.moc"
