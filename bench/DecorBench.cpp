@@ -53,10 +53,11 @@ TAVERNWICK_BENCHMARK(resample)
     };
     bench::Compare("ResampleBitmap, 1024 x 1024", resampleLarge, "QImage::scaled", scale, 3);
 
+    const auto halveLarge = [&] { ResampleBitmap(large, 512, 512); };
     const TBitmap small = Noise(256);
-    const auto resampleSmall = [&] {
+    const auto halveSmall = [&] {
         for (int i = 0; i < 16; ++i)
-            ResampleBitmap(small, 256, 256);
+            ResampleBitmap(small, 128, 128);
     };
-    bench::Compare("ResampleBitmap, 1024 x 1024", resampleLarge, "16 of 256 x 256", resampleSmall, 1.5);
+    bench::Compare("ResampleBitmap, halving 1024 x 1024", halveLarge, "16 of 256 x 256", halveSmall, 1.5);
 }
