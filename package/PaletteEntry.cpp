@@ -25,6 +25,14 @@ QString UntranslatedTexts(const QMetaObject& type)
     return xml;
 }
 
+/// A label without a caption could not be found on the form.
+QString FirstCaption(const QWidget& sample, const QString& caption)
+{
+    if (!sample.inherits("tavernwick::TCustomLabel"))
+        return {};
+    return QStringLiteral("<property name='Caption' stdset='0'><string>%1</string></property>").arg(caption);
+}
+
 } // namespace
 
 QIcon PaletteEntry::icon() const
@@ -54,7 +62,7 @@ QString PaletteEntry::domXml() const
                           " <widget class='%2' name='%3'>"
                           "  <property name='geometry'>"
                           "   <rect><x>0</x><y>0</y><width>%4</width><height>%5</height></rect>"
-                          "  </property>"
+                          "  </property>%8"
                           " </widget>"
                           " <customwidgets><customwidget>"
                           "  <class>%2</class><extends>%6</extends>"
@@ -62,7 +70,8 @@ QString PaletteEntry::domXml() const
                           " </customwidget></customwidgets>"
                           "</ui>")
         .arg(ShortName(), name(), objectName, QString::number(size.width()), QString::number(size.height()),
-             QtBaseOf(*m_class.type).className(), UntranslatedTexts(*m_class.type));
+             QtBaseOf(*m_class.type).className(), UntranslatedTexts(*m_class.type),
+             FirstCaption(*sample, objectName));
 }
 
 void PaletteEntry::initialize(QDesignerFormEditorInterface* editor)

@@ -148,6 +148,24 @@ private slots:
         QCOMPARE(form->TakeLog(), "");
     }
 
+    void someSettersPaintAtOnce()
+    {
+        struct CountingButton : TQBtn {
+            using TQBtn::TQBtn;
+            void Paint(TPainterCanvas&) override { ++paints; }
+            int paints = 0;
+        };
+        auto* button = form->Add<CountingButton>("button");
+        button->show();
+        QTRY_COMPARE(button->paints, 1);
+        button->SetCurve(9);
+        button->SetCurve(9);
+        button->SetGuideFontSize(12);
+        button->SetFlat(true);
+        QCOMPARE(button->paints, 3);
+        QTRY_COMPARE(button->paints, 4);
+    }
+
     void aHandlerMayDeleteTheButton()
     {
         a->SetGroupIndex(1);
