@@ -5,6 +5,7 @@
 #include <tavernwick/decor/QBtn.h>
 #include <tavernwick/dirview/DirectoryView.h>
 #include <tavernwick/edit/QEdit.h>
+#include <tavernwick/grid/QDBGrid.h>
 
 namespace tavernwick {
 
@@ -22,6 +23,7 @@ public:
         xbarcode::Register();
         kvstdctrls::Register();
         qbtn::Register();
+        qdbgrid::Register();
         qedit::Register();
         dirview::Register();
         platform::Register();

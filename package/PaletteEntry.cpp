@@ -1,5 +1,6 @@
 #include "PaletteEntry.h"
 
+#include "CollectionMenu.h"
 #include "FormKeeper.h"
 
 #include <tavernwick/platform/controls/Component.h>
@@ -78,6 +79,7 @@ void PaletteEntry::initialize(QDesignerFormEditorInterface* editor)
 {
     m_initialized = true;
     FormKeeper::Install(editor);
+    InstallCollectionMenu(editor);
 }
 
 } // namespace tavernwick

@@ -30,12 +30,12 @@ QDesignerFormEditorInterface* FormEditor()
 }
 
 DesignedForm::DesignedForm(const QString& ui)
-    : m_window(FormEditor()->formWindowManager()->createFormWindow())
+    : m_window(FormEditor()->formWindowManager()->createFormWindow(&m_frame))
 {
     if (!m_window->setContents(ui))
         qFatal("Designer cannot read the form");
     m_window->resize(Form()->size());
-    m_window->show();
+    m_frame.show();
     FormEditor()->formWindowManager()->setActiveFormWindow(Window());
 }
 

@@ -33,6 +33,7 @@ public:
     QString Save() const;
 
 private:
+    QWidget m_frame; ///< Designer takes for granted that a form window has a parent
     std::unique_ptr<QDesignerFormWindowInterface> m_window;
 };
 

@@ -1,0 +1,173 @@
+#include <tavernwick/grid/ColumnRules.h>
+
+#include <tavernwick/grid/GridText.h>
+#include <tavernwick/platform/text/Format.h>
+#include <tavernwick/platform/text/Numbers.h>
+
+#include <cmath>
+
+namespace tavernwick {
+
+namespace {
+
+constexpr int MaxDecimals = 10;
+constexpr int MaxDigits = 18;
+constexpr int MaxWholeDigits = 10;
+
+struct KindLimits {
+    int maxLength;
+    long double minValue, maxValue;
+};
+
+constexpr KindLimits LimitsOfKind[] = {
+    {0, 0, 0},              // ntgDontCare
+    {10, INT_MIN, INT_MAX}, // ntgInteger
+    {5, 0, 99999},          // ntgZeroFillInteger
+    {12, INT_MIN, INT_MAX}, // ntgExtend
+    {12, INT_MIN, INT_MAX}, // ntgCurrency
+    {7, 0, 0},              // ntgDateym
+    {10, 0, 0},             // ntgDateymd
+    {5, 0, 0},              // ntgTimehm
+    {8, 0, 0},              // ntgTimehms
+    {7, 0, 0},              // ntgWareki
+};
+
+const QString NoMinusWhenZeroFilled = QStringLiteral("ZeroFillInteger にはマイナスは使えません");
+
+int TextLength(long double value)
+{
+    return int(FloatToStr(value).size());
+}
+
+} // namespace
+
+void ColumnRules::SetKind(TQNumericType value)
+{
+    if (value == kind || value < ntgDontCare || value > ntgWareki)
+        return;
+    const KindLimits& limits = LimitsOfKind[value];
+    maxLength = limits.maxLength;
+    minValue = limits.minValue;
+    maxValue = limits.maxValue;
+
+    const ColumnRules next{value};
+    TQCharTypes useful;
+    useful.setFlag(ctgPeriod, decimals > 0 && (value == ntgDontCare || next.IsFractional()));
+    useful.setFlag(ctgMinus, minValue < 0);
+    useful.setFlag(ctgConmma, value != ntgZeroFillInteger && !next.IsDate() && !next.IsTime());
+    SetChars(chars & useful);
+    if (!chars.testFlag(ctgPeriod))
+        decimals = 0;
+    kind = value;
+}
+
+void ColumnRules::SetChars(TQCharTypes value)
+{
+    if (kind == ntgDontCare) {
+        chars = value;
+        return;
+    }
+    const TQCharTypes changed = chars ^ value;
+    if (IsFractional() && changed.testFlag(ctgPeriod)) {
+        if (!value.testFlag(ctgPeriod))
+            decimals = 0;
+        chars.setFlag(ctgPeriod, decimals > 0);
+    }
+    if (IsNumeric() && changed.testFlag(ctgMinus))
+        chars.setFlag(ctgMinus, value.testFlag(ctgMinus) && minValue < 0);
+    if (IsNumeric())
+        chars.setFlag(ctgConmma, value.testFlag(ctgConmma));
+}
+
+void ColumnRules::Admit(TQCharType type, bool admitted)
+{
+    SetChars(TQCharTypes(chars).setFlag(type, admitted));
+}
+
+void ColumnRules::SetDecimals(int value)
+{
+    if (value == decimals || value > MaxDecimals)
+        return;
+    if (value > 0 && IsFractional()) {
+        const int shortest = value + int(qstrlen("0."));
+        if (maxLength != 0 && maxLength < shortest)
+            maxLength += shortest;
+        decimals = value;
+        Admit(ctgPeriod, true);
+        return;
+    }
+    if (value <= 0)
+        Admit(ctgPeriod, false);
+    decimals = 0;
+}
+
+QString ColumnRules::CheckMagnitude(long double value, bool designing) const
+{
+    if (designing && (value < INT_MIN || value > INT_MAX))
+        return Format(QStringLiteral("設計時には%d～%dしか指定できません。"), {INT_MIN, INT_MAX});
+    if (!std::isfinite(value) || TextLength(std::abs(value)) > MaxDigits)
+        return QStringLiteral("絶対値が大きすぎます(Max18桁)");
+    if (IsWhole() && TextLength(std::abs(value)) > MaxWholeDigits)
+        return QStringLiteral("絶対値が大きすぎます(Max10桁)");
+    return {};
+}
+
+void ColumnRules::FitToFractionalRange()
+{
+    maxLength = qMax(TextLength(maxValue), TextLength(minValue)) + (decimals > 0 ? decimals + 1 : 0);
+    Admit(ctgMinus, minValue < 0);
+}
+
+QString ColumnRules::SetMaxValue(long double value, bool designing)
+{
+    if (value == maxValue)
+        return {};
+    if (const QString complaint = CheckMagnitude(value, designing); !complaint.isEmpty() || !IsNumeric())
+        return complaint;
+    if (kind == ntgZeroFillInteger && value < 0) {
+        maxValue = LimitsOfKind[kind].maxValue;
+        maxLength = LimitsOfKind[kind].maxLength;
+        return NoMinusWhenZeroFilled;
+    }
+    if (value < minValue) {
+        maxValue = minValue;
+        maxLength = TextLength(maxValue);
+        return QStringLiteral("最大値が最小値を下回っています");
+    }
+    if (IsWhole()) {
+        maxValue = IntPartOf(value);
+        maxLength = TextLength(maxValue);
+        if (minValue >= 0)
+            Admit(ctgMinus, false);
+    } else {
+        maxValue = value;
+        FitToFractionalRange();
+    }
+    return {};
+}
+
+QString ColumnRules::SetMinValue(long double value, bool designing)
+{
+    if (value == minValue)
+        return {};
+    if (const QString complaint = CheckMagnitude(value, designing); !complaint.isEmpty() || !IsNumeric())
+        return complaint;
+    if (value > maxValue) {
+        minValue = maxValue;
+        return QStringLiteral("最小値が最大値を上回っています");
+    }
+    if (kind == ntgZeroFillInteger && value < 0) {
+        minValue = 0;
+        return NoMinusWhenZeroFilled;
+    }
+    if (IsWhole()) {
+        minValue = IntPartOf(value);
+        Admit(ctgMinus, minValue < 0);
+    } else {
+        minValue = value;
+        FitToFractionalRange();
+    }
+    return {};
+}
+
+} // namespace tavernwick

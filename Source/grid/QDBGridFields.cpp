@@ -1,0 +1,226 @@
+// Reading and writing cells as values, by title and by index.
+
+#include <tavernwick/grid/QDBGrid.h>
+
+#include <tavernwick/common/FieldText.h>
+#include <tavernwick/common/Split.h>
+#include <tavernwick/grid/private/CellText.h>
+
+namespace tavernwick {
+
+namespace {
+
+/// The text that a column takes from the current record of its dataset; empty when there is none to be had.
+QString LoadText(const TGridColumn& column)
+{
+    const TDataSet* dataSet = column.GetDataSet();
+    const TField* field =
+        dataSet && dataSet->GetActive() ? dataSet->FindField(column.GetFieldName()) : nullptr;
+    if (!field || field->IsNull())
+        return {};
+    const ColumnRules& rules = column.GetRules();
+    try {
+        if (rules.IsDate())
+            return FormatDateOrEmpty(cell::MomentMask(rules.kind), field->GetAsDateTime());
+        if (rules.IsTime())
+            return FormatDateTime(cell::MomentMask(rules.kind), field->GetAsDateTime());
+        const bool binary = field->GetClass() == FieldClass::Binary;
+        return binary ? FieldValueText(dataSet, column.GetFieldName()) : field->GetAsString();
+    } catch (const Exception&) {
+        return {};
+    }
+}
+
+template <class Value>
+Value Deliver(const cell::Read<Value>& read, QString& text)
+{
+    text = read.text;
+    return read.value;
+}
+
+} // namespace
+
+int TQDBGrid::GetFieldIndex(const QString& title) const
+{
+    for (int col = 0; col < m_columns.GetCount(); ++col) {
+        if (m_columns[col].GetText().compare(title, Qt::CaseInsensitive) == 0)
+            return col;
+    }
+    return -1;
+}
+
+int TQDBGrid::GetFieldNameIndex(const QString& fieldName) const
+{
+    for (int col = 0; col < m_columns.GetCount(); ++col) {
+        if (m_columns[col].GetFieldName() == fieldName)
+            return col;
+    }
+    return -1;
+}
+
+TGridColumn* TQDBGrid::GetColumn(const QString& title) const
+{
+    const int col = GetFieldIndex(title);
+    return HasColumn(col) ? &m_columns[col] : nullptr;
+}
+
+TCellData* TQDBGrid::GetCellData(int col, int row)
+{
+    m_cellData.SetCol(col);
+    m_cellData.SetRow(row < GetRowCount() ? RowOrCurrent(row) : GetRow());
+    return &m_cellData;
+}
+
+TCellData* TQDBGrid::GetCellDataAs(const QString& title, int row)
+{
+    const int col = GetFieldIndex(title);
+    return col < 0 ? nullptr : GetCellData(col, row);
+}
+
+QString TQDBGrid::AccessError(int col, int row) const
+{
+    const bool isTitleRow = row == 0 && GetFixedRows() > 0;
+    if (isTitleRow || row >= GetRowCount())
+        return cell::InvalidRow;
+    return HasColumn(col) ? QString() : cell::InvalidFieldName;
+}
+
+QString TQDBGrid::GetField(const QString& title, int row) const
+{
+    return GetFieldAt(GetFieldIndex(title), RowOrCurrent(row));
+}
+
+QString TQDBGrid::GetFieldAt(int col, int row) const
+{
+    const QString error = AccessError(col, row);
+    return error.isEmpty() ? cell::ReadPlain(m_columns[col].GetRules(), GetCells(col, row)) : error;
+}
+
+Currency TQDBGrid::GetCurrency(const QString& title, int row, QString& valueText) const
+{
+    return GetNumberAt(GetFieldIndex(title), RowOrCurrent(row), valueText).ToCurrency().value_or(Currency());
+}
+
+long double TQDBGrid::GetFloat(const QString& title, int row, QString& valueText) const
+{
+    return GetNumberAt(GetFieldIndex(title), RowOrCurrent(row), valueText).ToFloat().value_or(0);
+}
+
+Decimal TQDBGrid::GetNumberAt(int col, int row, QString& valueText) const
+{
+    if (const QString error = AccessError(col, row); !error.isEmpty())
+        return Deliver<Decimal>({0, error}, valueText);
+    return Deliver(cell::ReadNumber(m_columns[col].GetRules(), GetCells(col, row)), valueText);
+}
+
+qint64 TQDBGrid::GetInteger(const QString& title, int row, QString& mode) const
+{
+    return GetIntegerAt(GetFieldIndex(title), RowOrCurrent(row), mode);
+}
+
+qint64 TQDBGrid::GetIntegerAt(int col, int row, QString& mode) const
+{
+    if (const QString error = AccessError(col, row); !error.isEmpty())
+        return Deliver<qint64>({0, error}, mode);
+    return Deliver(cell::ReadInteger(m_columns[col].GetRules(), GetCells(col, row), mode), mode);
+}
+
+TDateTime TQDBGrid::GetDate(const QString& title, int row, QString& valueText) const
+{
+    return GetDateAt(GetFieldIndex(title), RowOrCurrent(row), valueText);
+}
+
+TDateTime TQDBGrid::GetDateAt(int col, int row, QString& valueText) const
+{
+    if (const QString error = AccessError(col, row); !error.isEmpty())
+        return Deliver<TDateTime>({0, error}, valueText);
+    const TGridColumn& column = m_columns[col];
+    return Deliver(cell::ReadMoment(column.GetRules(), GetCells(col, row), m_eras, column.GetMask()),
+                   valueText);
+}
+
+QString TQDBGrid::GetIndexedField(const QString& title, int row, int index) const
+{
+    const int col = GetFieldIndex(title);
+    row = RowOrCurrent(row);
+    if (const QString error = AccessError(col, row); !error.isEmpty())
+        return error;
+    QStringList parts;
+    if (index >= Line_GetS(GetCells(col, row), m_wordWrapChar, parts))
+        return cell::InvalidIndex;
+    CheckIndex(index, parts.size());
+    return parts[index];
+}
+
+QString TQDBGrid::SetIndexedField(const QString& title, const QString& value, int row, int index)
+{
+    const int col = GetFieldIndex(title);
+    row = RowOrCurrent(row);
+    if (const QString error = AccessError(col, row); !error.isEmpty())
+        return error;
+    QStringList parts;
+    if (index >= Line_GetS(GetCells(col, row), m_wordWrapChar, parts))
+        return cell::InvalidIndex;
+    CheckIndex(index, parts.size());
+    parts[index] = value;
+    WriteCell(col, row, parts.join(m_wordWrapChar));
+    return value;
+}
+
+QString TQDBGrid::SetField(const QString& title, int row, const QString& value)
+{
+    return SetFieldAt(GetFieldIndex(title), RowOrCurrent(row), value);
+}
+
+QString TQDBGrid::SetFieldAt(int col, int row, const QString& value)
+{
+    if (const QString error = AccessError(col, row); !error.isEmpty())
+        return error;
+    const ColumnRules& rules = m_columns[col].GetRules();
+    const std::optional<QString> text = cell::FromText(rules, value);
+    if (!text)
+        return rules.IsDate() ? cell::InvalidDateFormat : cell::InvalidTimeFormat;
+    WriteCell(col, row, *text);
+    return *text;
+}
+
+QString TQDBGrid::SetValueField(const QString& title, int row, Currency value)
+{
+    return SetNumberAt(GetFieldIndex(title), RowOrCurrent(row), value);
+}
+
+QString TQDBGrid::SetNumberAt(int col, int row, const Decimal& value)
+{
+    if (const QString error = AccessError(col, row); !error.isEmpty())
+        return error;
+    const ColumnRules& rules = m_columns[col].GetRules();
+    if (!rules.IsNumeric())
+        return cell::InvalidValueField;
+    const QString text = cell::FromNumber(rules, value);
+    SetCells(col, row, text);
+    SetCancel(GetCol(), GetRow());
+    return text;
+}
+
+/// What the program writes into the current cell is not a change that a cancel could undo.
+void TQDBGrid::WriteCell(int col, int row, const QString& text)
+{
+    SetCells(col, row, text);
+    if (QPoint(col, row) == GetCursor())
+        SetCancel(col, row);
+    GetInplaceEditor().setModified(false);
+}
+
+QString TQDBGrid::SetDatabase(int row)
+{
+    row = RowOrCurrent(row);
+    if (AccessError(0, row) == cell::InvalidRow)
+        return cell::InvalidRow;
+    for (int col = 0; HasColumn(col); ++col)
+        SetFieldAt(col, row, LoadText(m_columns[col]));
+    if (row == GetRow())
+        SetCancel(GetCol(), row);
+    return {};
+}
+
+} // namespace tavernwick

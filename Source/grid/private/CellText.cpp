@@ -1,0 +1,208 @@
+#include <tavernwick/grid/private/CellText.h>
+
+#include <tavernwick/grid/GridText.h>
+#include <tavernwick/platform/Exception.h>
+#include <tavernwick/platform/text/Blanks.h>
+#include <tavernwick/platform/text/Format.h>
+#include <tavernwick/platform/text/Numbers.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavernwick::cell {
+
+namespace {
+
+constexpr TDateTime Unreadable = -1;
+
+/// A cell holds a part of a date and time; with the prefix and the suffix it can be read as a whole one.
+struct MomentForm {
+    TQNumericType kind;
+    const char *mask, *prefix, *suffix;
+    TDateTime blankValue;
+    const char* blankText;
+};
+
+constexpr MomentForm MomentForms[] = {
+    {ntgDateym, "yyyy/mm", "", "/01", BlankDate, "Invalid Format"},
+    {ntgDateymd, "yyyy/mm/dd", "", "", BlankDate, "1900/01/01"},
+    {ntgTimehm, "hh:nn", "1899/12/30 ", ":00", 0, "00:00"},
+    {ntgTimehms, "hh:nn:ss", "1899/12/30 ", "", 0, "00:00:00"},
+};
+
+const MomentForm* FormOf(TQNumericType kind)
+{
+    const auto found = std::ranges::find(MomentForms, kind, &MomentForm::kind);
+    return found == std::end(MomentForms) ? nullptr : found;
+}
+
+std::optional<TDateTime> ParseMoment(TQNumericType kind, const QString& text)
+{
+    const MomentForm* form = FormOf(kind);
+    if (!form || IsBlank(text))
+        return {};
+    return TryStrToDateTime(form->prefix + Trim(text) + form->suffix);
+}
+
+QString ZeroFilled(const ColumnRules& rules, const Decimal& value)
+{
+    const Decimal whole = value.Rounded(0, Decimal::Ties::ToEven);
+    const QString digits = whole.Abs().ToString().rightJustified(FloatToStr(rules.maxValue).size(), u'0');
+    return whole.IsNegative() ? u'-' + digits : digits;
+}
+
+Checked ValidateNumber(const ColumnRules& rules, const QString& text)
+{
+    const bool zeroFilled = rules.kind == ntgZeroFillInteger;
+    if (zeroFilled && text.isEmpty())
+        return {ergNone, text};
+    const Decimal value = zeroFilled ? Decimal(TryStrToInt64(text).value_or(0)) : CommaStrToDecimal(text);
+    if (value < Decimal(rules.minValue))
+        return {ergMinValue, text};
+    if (value > Decimal(rules.maxValue))
+        return {ergMaxValue, text};
+    if (!zeroFilled && IsBlank(text) && !rules.showsZero)
+        return {ergNone, text};
+    return {ergNone, FromNumber(rules, value)};
+}
+
+std::optional<qint64> ToInteger(long double value, const QString& mode)
+{
+    // The nudges make a half go up, and "ROUNDUP" take any fraction up.
+    const QString name = mode.toUpper();
+    const long double nudged = name == u"TRUNC"     ? std::trunc(value)
+                               : name == u"ROUNDUP" ? value + 0.499999L
+                                                    : value + 0.000001L;
+    return Decimal(nudged).ToInt64();
+}
+
+Read<TDateTime> ReadEraDate(const QString& code, const EraTable& eras, const QString& mask)
+{
+    const std::optional<TDateTime> date = eras.DateOf(code);
+    if (!date)
+        return {Unreadable, InvalidFormat};
+    try {
+        return {*date, eras.TextOf(code, mask)};
+    } catch (const EConvertError&) {
+        return {*date, InvalidFormat}; // a faulty mask spoils the text, not the date
+    }
+}
+
+} // namespace
+
+Checked Validate(const ColumnRules& rules, const QString& text)
+{
+    if (rules.IsNumeric())
+        return ValidateNumber(rules, text);
+    if (!rules.IsDate() && !rules.IsTime())
+        return {ergNone, text};
+    if (const std::optional<QString> normal = NormalizeMoment(rules.kind, text))
+        return {ergNone, *normal};
+    return {rules.IsDate() ? ergDate : ergTime, text};
+}
+
+QString ForEditing(const ColumnRules& rules, const QString& text)
+{
+    return rules.IsAmount() && !text.isEmpty() ? StripCommas(text) : text;
+}
+
+bool Differ(const ColumnRules& rules, const QString& text, const QString& other)
+{
+    return rules.IsNumeric() ? CommaStrToDecimal(text) != CommaStrToDecimal(other) : text != other;
+}
+
+bool HoldsValue(const ColumnRules& rules, const QString& text)
+{
+    return rules.IsNumeric() ? !CommaStrToDecimal(text).IsZero() : !IsBlank(text);
+}
+
+QString MomentMask(TQNumericType kind)
+{
+    const MomentForm* form = FormOf(kind);
+    return form ? form->mask : QString();
+}
+
+std::optional<QString> NormalizeMoment(TQNumericType kind, const QString& text)
+{
+    if (const std::optional<TDateTime> moment = ParseMoment(kind, text))
+        return FormatDateTime(MomentMask(kind), *moment);
+    return {};
+}
+
+QString FromNumber(const ColumnRules& rules, const Decimal& value)
+{
+    if (rules.kind == ntgZeroFillInteger)
+        return ZeroFilled(rules, value);
+    return value.ToFixed(rules.decimals, rules.chars.testFlag(ctgConmma));
+}
+
+std::optional<QString> FromText(const ColumnRules& rules, const QString& text)
+{
+    if (IsBlank(text))
+        return QString();
+    if (rules.IsNumeric())
+        return FromNumber(rules, CommaStrToDecimal(text));
+    return rules.IsDate() || rules.IsTime() ? NormalizeMoment(rules.kind, text) : text;
+}
+
+QString ReadPlain(const ColumnRules& rules, const QString& text)
+{
+    if (!rules.IsNumeric())
+        return text;
+    if (IsBlank(text) && !rules.showsZero)
+        return {};
+    return rules.IsAmount() ? StripCommas(text) : ZeroFilled(rules, CommaStrToDecimal(text));
+}
+
+Read<Decimal> ReadNumber(const ColumnRules& rules, const QString& text)
+{
+    if (!rules.IsNumeric())
+        return {0, InvalidValueField};
+    return {CommaStrToDecimal(text), IsBlank(text) ? QString() : StripCommas(text)};
+}
+
+Read<qint64> ReadInteger(const ColumnRules& rules, const QString& text, const QString& mode)
+{
+    if (!rules.IsNumeric() && !rules.IsDate())
+        return {0, InvalidValueField};
+    if (IsBlank(text))
+        return {0, rules.IsDate() ? FormatDateTime(MomentMask(ntgDateymd), BlankDate) : QString()};
+    if (rules.IsNumeric()) {
+        if (const std::optional<qint64> number = ToInteger(CommaStrToFloat(text), mode))
+            return {*number, QString::number(*number)};
+    } else if (const std::optional<TDateTime> date = ParseMoment(rules.kind, text)) {
+        return {*ToInteger(*date, mode), text};
+    }
+    return {0, InvalidFormat};
+}
+
+Read<TDateTime> ReadMoment(const ColumnRules& rules, const QString& text, const EraTable& eras,
+                           const QString& eraMask)
+{
+    if (rules.kind == ntgWareki)
+        return ReadEraDate(Trim(text), eras, eraMask);
+    const MomentForm* form = FormOf(rules.kind);
+    if (!form)
+        return {Unreadable, NotDateField};
+    if (IsBlank(text))
+        return {form->blankValue, form->blankText};
+    if (const std::optional<TDateTime> moment = ParseMoment(rules.kind, text))
+        return {*moment, rules.IsTime() ? text + form->suffix : text};
+    return {Unreadable, InvalidFormat};
+}
+
+QString Masked(const ColumnRules& rules, const QString& text, const EraTable& eras, const QString& mask)
+{
+    if (rules.kind == ntgWareki)
+        return eras.TextOf(text, mask);
+    if (mask.isEmpty() || rules.kind == ntgDontCare)
+        return text;
+    if (rules.IsNumeric())
+        return FormatFloat(mask, CommaStrToDecimal(text));
+    const std::optional<TDateTime> moment = ParseMoment(rules.kind, text);
+    if (!moment)
+        return {};
+    return rules.IsDate() ? FormatDateOrEmpty(mask, *moment) : FormatDateTime(mask, *moment);
+}
+
+} // namespace tavernwick::cell

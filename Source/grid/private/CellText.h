@@ -1,0 +1,68 @@
+#pragma once
+
+#include <tavernwick/grid/ColumnRules.h>
+#include <tavernwick/grid/EraTable.h>
+#include <tavernwick/platform/text/Decimal.h>
+
+// What the text of a cell means under the rules of its column.
+
+namespace tavernwick::cell {
+
+inline const QString BadColumn = QStringLiteral("Bad Column");
+inline const QString BadFormat = QStringLiteral("Bad Format");
+inline const QString InvalidRow = QStringLiteral("Invalid Row");
+inline const QString InvalidFieldName = QStringLiteral("Invalid Field Name");
+inline const QString InvalidIndex = QStringLiteral("Invalid Index");
+inline const QString InvalidValueField = QStringLiteral("Invalid Value Field");
+inline const QString InvalidFormat = QStringLiteral("Invalid Format");
+inline const QString InvalidDateFormat = QStringLiteral("Invalid Date Format");
+inline const QString InvalidTimeFormat = QStringLiteral("Invalid Time Format");
+inline const QString NotDateField = QStringLiteral("Not Date Field");
+
+/// The date that a blank cell reads as: 1900-01-01.
+constexpr TDateTime BlankDate = 2;
+
+struct Checked {
+    TQErrorType error;
+    /// Formatted, or as it was when there is an error.
+    QString text;
+};
+
+Checked Validate(const ColumnRules& rules, const QString& text);
+
+/// The form in which a text is edited: an amount loses its thousands separators.
+QString ForEditing(const ColumnRules& rules, const QString& text);
+/// Numbers are compared by value.
+bool Differ(const ColumnRules& rules, const QString& text, const QString& other);
+/// A zero is no value.
+bool HoldsValue(const ColumnRules& rules, const QString& text);
+
+/// How a cell of a date or time kind writes its value; empty for the other kinds.
+QString MomentMask(TQNumericType kind);
+/// The date or time in that form; nothing when the text is none, or the kind is another.
+std::optional<QString> NormalizeMoment(TQNumericType kind, const QString& text);
+
+/// The number as a cell of a numeric kind holds it, whatever the range.
+QString FromNumber(const ColumnRules& rules, const Decimal& value);
+/// The text as a cell holds it, whatever the range; nothing for an unreadable date or time.
+std::optional<QString> FromText(const ColumnRules& rules, const QString& text);
+
+/// A value with the text that it was read from, or with the reason why there is none.
+template <class Value>
+struct Read {
+    Value value;
+    QString text;
+};
+
+/// The text without thousands separators.
+QString ReadPlain(const ColumnRules& rules, const QString& text);
+Read<Decimal> ReadNumber(const ColumnRules& rules, const QString& text);
+/// `mode` is "TRUNC", "ROUNDUP", or anything else for the nearest integer.
+Read<qint64> ReadInteger(const ColumnRules& rules, const QString& text, const QString& mode);
+Read<TDateTime> ReadMoment(const ColumnRules& rules, const QString& text, const EraTable& eras,
+                           const QString& eraMask);
+
+/// The text as it is displayed. A mask that does not fit throws EConvertError.
+QString Masked(const ColumnRules& rules, const QString& text, const EraTable& eras, const QString& mask);
+
+} // namespace tavernwick::cell

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <tavernwick/platform/collections/Collection.h>
+
+#include <QDialog>
+
+#include <functional>
+
+class QListWidget;
+class QScrollArea;
+
+namespace tavernwick {
+
+/// Adds, removes and reorders the items of any collection, and sets their properties. It works on the
+/// collection itself, so the component shows each change at once; cancelling puts the items back.
+///
+/// The widget of a property has the property's name as its object name.
+class TCollectionEditor : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TCollectionEditor(TCollection& collection, QWidget* parent = nullptr);
+
+    void done(int result) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FinishTyping();
+    QWidget* CreateButton(const char* name, const QString& caption, std::function<void()> action);
+    void AddItem();
+    void RemoveItem();
+    void MoveItem(int step);
+
+    void ShowItems(int current);
+    void ShowProperties(int index);
+    void ShowValues();
+
+    TCollection& m_collection;
+    const QString m_textAtStart;
+    QListWidget* m_list;
+    QScrollArea* m_properties;
+    std::vector<std::function<void()>> m_showValue;
+};
+
+} // namespace tavernwick

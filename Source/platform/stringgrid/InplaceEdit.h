@@ -1,0 +1,46 @@
+#pragma once
+
+#include <tavernwick/platform/controls/CustomEdit.h>
+
+namespace tavernwick {
+
+/// The line in which a cell is edited. The focus stays on the grid, which hands it the events that are its
+/// business: a change of focus would end a composition that began while the editor was closed.
+class TInplaceEdit : public TCustomEdit
+{
+    Q_OBJECT
+
+public:
+    TInplaceEdit(QWidget& grid, QWidget* parent);
+
+    /// Shows a text, selected as a whole.
+    void Load(const QString& text);
+    /// Whether the text is no longer the one that was loaded.
+    bool HasTypedText() const { return text() != m_loaded; }
+    bool IsAllSelected() const { return selectionLength() == text().size(); }
+    /// Whether an input method is showing text that it has not committed yet.
+    bool IsComposing() const { return m_composing; }
+
+    // These take what has passed the grid's key stages.
+    void TakeKey(QKeyEvent* event) { QLineEdit::keyPressEvent(event); }
+    void TakeInputMethod(QInputMethodEvent* event);
+    void ShowCaret(bool shown);
+    /// Makes the input method commit what it has.
+    void EndComposition();
+
+signals:
+    /// The user has put text in, by typing or pasting, and not just taken some out.
+    void TextInserted();
+
+protected:
+    void Change() override;
+
+private:
+    bool IsDeletion() const;
+
+    QString m_loaded;
+    QString m_previous;
+    bool m_composing = false;
+};
+
+} // namespace tavernwick

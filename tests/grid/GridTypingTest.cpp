@@ -1,0 +1,185 @@
+#include "Sheet.h"
+
+#include <QClipboard>
+
+using namespace tavernwick;
+using namespace tavernwick::test;
+
+class GridTypingTest : public QObject
+{
+    Q_OBJECT
+
+    static void ShowComposition(const QString& text)
+    {
+        QInputMethodEvent composing(text, {});
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &composing);
+    }
+
+private slots:
+    void aCellTakesTheCharactersOfItsKindAndFormatsThem()
+    {
+        const QString decimal = "{'NumericType':'ntgExtend','fpLength':2}";
+        const std::tuple<QString, QString, QString, int, QString> cases[] = {
+            // column, keys, editor, beeps, cell after leaving
+            {"{'NumericType':'ntgInteger'}", "-1,2a3.4-/:+", "-1234", 5, "-1,234"},
+            {"{'NumericType':'ntgInteger','CharTypes':''}", "-1234", "1234", 1, "1234"},
+            {"{'NumericType':'ntgInteger','MaxValue':999}", "1234", "123", 1, "123"},
+            {"{'NumericType':'ntgInteger','ZeroDisp':true}", "1{Backspace}", "", 0, "0"},
+            {"{'NumericType':'ntgZeroFillInteger'}", "12", "12", 0, "00012"},
+            {decimal, "1500", "1500", 0, "1,500.00"},
+            {decimal, "1.2.34{Home}5-", "51.23", 2, "51.23"},
+            {"{'NumericType':'ntgDateymd'}", "2024-5.6", "2024/5/6", 0, "2024/05/06"},
+            {"{'NumericType':'ntgDateym'}", "2024:5", "2024/5", 0, "2024/05"},
+            {"{'NumericType':'ntgTimehm'}", "9/*5", "9:5", 0, "09:05"},
+            {"{'NumericType':'ntgTimehms'}", "9+5-1", "9:5:1", 0, "09:05:01"},
+            {"{'NumericType':'ntgWareki'}", "4010108x", "4010108", 1, "4010108"},
+            {"{'CharTypes':'ctgMinus','CharCase':'ecUpperCase'}", "a--'\",.", "A--", 4, "A--"},
+            {"{'MaxLength':4}", "あいう", "あい", 0, "あい"},
+            {"{'MaxLength':3}", "a😀😀", "a😀", 1, "a😀"},
+        };
+        for (const auto& [column, keys, typed, beeps, text] : cases) {
+            Sheet sheet(column);
+            sheet.Open();
+            Type(keys);
+            QCOMPARE(sheet.EditorText(), typed);
+            QCOMPARE(sheet.notices.beeps, beeps);
+            Type("{Return}");
+            QCOMPARE(sheet.grid->GetCells(1, 1), text);
+        }
+    }
+
+    void aWrongValueNamesItsError()
+    {
+        const std::tuple<QString, QString, TQErrorType> cases[] = {
+            {"{'NumericType':'ntgExtend','fpLength':1,'MaxValue':0.1}", "0.2", ergMaxValue},
+            {"{'NumericType':'ntgZeroFillInteger','MinValue':5}", "4", ergMinValue},
+            {"{'NumericType':'ntgDateymd'}", "2024/13/1", ergDate},
+            {"{'NumericType':'ntgTimehm'}", "1:2:3", ergTime},
+            {"{'NumericType':'ntgDateym','Need':true}", "", ergDataNeed},
+        };
+        for (const auto& [column, keys, error] : cases) {
+            Sheet sheet(column);
+            sheet.Open();
+            Type(keys + "{Down}");
+            QCOMPARE(sheet.grid->GetErrorType(), error);
+            QCOMPARE(sheet.Cells(), keys + "|");
+            QCOMPARE(sheet.TakeLog(), "Error(1,1)");
+        }
+    }
+
+    void anAmountIsEditedWithoutSeparatorsAndEscapeRestoresIt()
+    {
+        Sheet sheet("{'NumericType':'ntgInteger'}");
+        sheet.Fill("|1234567");
+        sheet.Open();
+        int changes = 0;
+        connect(sheet.grid, &TQDBGrid::OnChanged, [&] { ++changes; });
+        Type("{Down}");
+        QCOMPARE(sheet.grid->GetCells(1, 2), "1234567");
+        QCOMPARE(sheet.grid->GetOldData(), "1,234,567");
+        QCOMPARE(changes, 0);
+
+        Type("89");
+        changes = 0;
+        Type("{Esc}");
+        QCOMPARE(changes, 1);
+        QCOMPARE(sheet.EditorText(), "1,234,567");
+        Type("{Up}{Down}5{Up}");
+        QCOMPARE(sheet.Cells(), "|5");
+        QCOMPARE(sheet.TakeLog(), "Modified(1,2)");
+    }
+
+    void passingThroughChangesNothing()
+    {
+        Sheet sheet("{'NumericType':'ntgInteger'},{'CharCase':'ecUpperCase','MaxLength':2},{}");
+        sheet.Fill("-2147483648,lower");
+        sheet.Open();
+        Type("{F2}{Return}{F2}{Return}");
+        QCOMPARE(sheet.Cells(), "-2,147,483,648,lower,|,,");
+        QCOMPARE(sheet.TakeLog(), "");
+
+        Type("{Left}{F2}{End}{Backspace}");
+        QCOMPARE(sheet.EditorText(), "LOWE");
+        QGuiApplication::clipboard()->setText("xyz");
+        Type("{Ctrl+A}{Ctrl+V}");
+        QCOMPARE(sheet.EditorText(), "XY");
+    }
+
+    void typedTextSurvivesAClickElsewhereButAWrongOneIsGivenUp()
+    {
+        Sheet sheet("{'NumericType':'ntgInteger','MaxValue':5000}");
+        sheet.Fill("1000");
+        sheet.Open();
+        Type("2000");
+        Click(sheet.after);
+        QCOMPARE(sheet.Cells(), "2000|");
+        sheet.ClickCell(1, 1);
+        QCOMPARE(sheet.TakeLog(), "Modified(1,1)");
+        Type("9999{Return}");
+        Click(sheet.after);
+        QCOMPARE(sheet.Cells(), "2,000|");
+    }
+
+    void aHandlerThatWritesAnotherCellLeavesTheTypingAlone()
+    {
+        Sheet sheet("{'NumericType':'ntgInteger'},{'Text':'sum','NumericType':'ntgInteger'}");
+        sheet.Fill("|1000");
+        connect(sheet.grid, &TQDBGrid::OnChanged, [&] { sheet.grid->SetValueField("sum", -1, Currency()); });
+        sheet.Open();
+        Type("{Down}{F2}{End}23{Return}");
+        QCOMPARE(sheet.grid->GetCells(1, 2), "100,023");
+    }
+
+    void deleteEmptiesAClosedOrRightAlignedCell()
+    {
+        Sheet sheet("{},{},{'Alignment':'taRightJustify'},{}");
+        sheet.Fill("abc,abc,abc,abc");
+        sheet.Open();
+        Type("{Del}{Return}{F2}{Home}{Del}{Return}{F2}{Home}{Del}{Return}");
+        sheet.Release(Qt::Key_Delete);
+        sheet.grid->GetInplaceEditor().setReadOnly(true);
+        Type("{Del}{Backspace}x{Return}");
+        QCOMPARE(sheet.Cells(), ",bc,,abc|,,,");
+    }
+
+    void aCompositionOpensTheEditorAndItsReturnDoesNotMove()
+    {
+        Sheet sheet("{'ImeMode':'imOpen'},{'NumericType':'ntgInteger','ImeMode':'imDisable'}");
+        sheet.Fill("old");
+        sheet.Open();
+        QVERIFY(sheet.grid->testAttribute(Qt::WA_InputMethodEnabled));
+        ShowComposition("ｙ");
+        QVERIFY(sheet.grid->GetEditorMode());
+        QCOMPARE(QGuiApplication::focusObject(), sheet.grid); // a change of focus would end the composition
+        QVERIFY(sheet.grid->CellRect(1, 1).contains(
+            sheet.grid->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()));
+        sheet.Release(Qt::Key_Tab); // picks a candidate
+
+        Compose({"やまだ", "山田"});
+        Compose({"たろう", "太郎"});
+        QCOMPARE(sheet.grid->GetCol(), 1);
+        Type("{Return}");
+        QCOMPARE(sheet.Cells(), "山田太郎,|,");
+        QVERIFY(!sheet.grid->testAttribute(Qt::WA_InputMethodEnabled));
+    }
+
+    void committedTextIsFilteredLikeTyping()
+    {
+        Sheet sheet("{'NumericType':'ntgInteger'}");
+        sheet.Open();
+        Compose({"1あ2"});
+        QCOMPARE(sheet.EditorText(), "12");
+    }
+
+    void aDisplayOnlyCellUnderTheCursorTakesNothing()
+    {
+        Sheet sheet("{'Stay':false}");
+        sheet.Fill("kept");
+        sheet.Open();
+        Type("a{F2}{Del}{Return}");
+        QCOMPARE(sheet.Cells(), "kept|");
+    }
+};
+
+TAVERNWICK_TEST(GridTypingTest)
+#include "GridTypingTest.moc"
