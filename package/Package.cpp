@@ -5,6 +5,7 @@
 #include <tavernwick/decor/QBtn.h>
 #include <tavernwick/dirview/DirectoryView.h>
 #include <tavernwick/edit/QEdit.h>
+#include <tavernwick/frontend/DBFrontEnd.h>
 #include <tavernwick/grid/QDBGrid.h>
 
 namespace tavernwick {
@@ -26,6 +27,7 @@ public:
         qdbgrid::Register();
         qedit::Register();
         dirview::Register();
+        frontend::Register();
         platform::Register();
 
         for (const ComponentClass& component : RegisteredComponents())

@@ -29,11 +29,6 @@ QString WithSeparators(const QString& digits, TNumericType kind)
     return {};
 }
 
-Decimal WholePart(const Decimal& value)
-{
-    return Decimal::Parse((value.IsNegative() ? "-0" : "0") + value.IntegerDigits()).value();
-}
-
 /// 0 for a value beyond the 64-bit integers.
 qint64 RoundBy(const QString& mode, const Decimal& value)
 {
@@ -45,7 +40,7 @@ qint64 RoundBy(const QString& mode, const Decimal& value)
         step = value.IsNegative() ? -(fraction > 0.5) : fraction >= 0.5;
 
     qint64 result = 0;
-    const auto whole = WholePart(value).ToInt64();
+    const auto whole = value.Truncated().ToInt64();
     return whole && !qAddOverflow<qint64>(*whole, step, &result) ? result : 0;
 }
 
@@ -84,7 +79,7 @@ qint64 TXEdit::GetAsInteger() const
         return GetInteger();
     if (!m_rules.IsDateTime())
         return TryStrToInt64(text()).value_or(0);
-    return WholePart(ReadNumber().value_or(0)).ToInt64().value_or(0);
+    return ReadNumber().value_or(0).Truncated().ToInt64().value_or(0);
 }
 
 Currency TXEdit::GetCurrency(QString* text) const
@@ -162,7 +157,7 @@ void TXEdit::SetAsInteger(qint64 value)
 void TXEdit::SetAsDateTime(TDateTime value)
 {
     if (m_rules.IsNumeric())
-        AssignNumber(m_rules.HasDecimals() ? Decimal(value) : WholePart(value), "#0.##########");
+        AssignNumber(m_rules.HasDecimals() ? Decimal(value) : Decimal(value).Truncated(), "#0.##########");
     else if (m_rules.IsDate() && !(value > m_rules.BlankDateTime()))
         Clear();
     else

@@ -70,6 +70,13 @@ MariaDbServer& Server()
 
 } // namespace
 
+void ScratchDatabase::TestOnEachEngine()
+{
+    QTest::addColumn<Engine>("engine");
+    QTest::newRow("SQLite") << SQLite;
+    QTest::newRow("MariaDB") << MariaDB;
+}
+
 ScratchDatabase::ScratchDatabase(Engine engine) : m_engine(engine)
 {
     if (engine == MariaDB)

@@ -16,6 +16,9 @@ public:
         MariaDB,
     };
 
+    /// For a test's _data function: one row for each, in the column "engine".
+    static void TestOnEachEngine();
+
     explicit ScratchDatabase(Engine engine = SQLite);
     ~ScratchDatabase();
     Q_DISABLE_COPY_MOVE(ScratchDatabase)

@@ -54,6 +54,8 @@ public:
     Decimal Abs() const;
     /// The value times ten to the given power.
     Decimal Shifted(qsizetype power) const;
+    /// Without its fraction.
+    Decimal Truncated() const { return {m_negative, IntegerDigits(), m_point}; }
     Decimal Rounded(qsizetype decimals, Ties ties = Ties::AwayFromZero) const;
     Decimal RoundedToDigits(qsizetype significant) const { return Rounded(significant - m_point); }
 

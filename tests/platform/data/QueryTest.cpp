@@ -11,15 +11,8 @@ class QueryTest : public QObject
 {
     Q_OBJECT
 
-    static void OnBothEngines()
-    {
-        QTest::addColumn<ScratchDatabase::Engine>("engine");
-        QTest::newRow("SQLite") << ScratchDatabase::SQLite;
-        QTest::newRow("MariaDB") << ScratchDatabase::MariaDB;
-    }
-
 private slots:
-    void fieldsGetTheirTypesFromTheDeclarations_data() { OnBothEngines(); }
+    void fieldsGetTheirTypesFromTheDeclarations_data() { ScratchDatabase::TestOnEachEngine(); }
     void fieldsGetTheirTypesFromTheDeclarations()
     {
         QFETCH(ScratchDatabase::Engine, engine);
@@ -119,7 +112,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EDatabaseError, database.Rows("select " + QuoteSQL(trap)));
     }
 
-    void transactionsKeepOrDropTheirChanges_data() { OnBothEngines(); }
+    void transactionsKeepOrDropTheirChanges_data() { ScratchDatabase::TestOnEachEngine(); }
     void transactionsKeepOrDropTheirChanges()
     {
         QFETCH(ScratchDatabase::Engine, engine);

@@ -1,0 +1,147 @@
+#include <tavernwick/frontend/DBFrontEndItems.h>
+
+#include <tavernwick/frontend/DBFrontEnd.h>
+#include <tavernwick/frontend/private/View.h>
+
+#include <algorithm>
+
+namespace tavernwick {
+
+using namespace frontend;
+
+TDBFrontEndItem::TDBFrontEndItem(TDBFrontEndItems& items)
+    : TCollectionItem(items), m_frontEnd(items.GetOwner()), m_control(&m_frontEnd)
+{
+}
+
+QWidget* TDBFrontEndItem::GetControl() const
+{
+    if (m_seeksControl)
+        m_frontEnd.IndexControls();
+    return m_control.Get();
+}
+
+void TDBFrontEndItem::SetControl(QWidget* control)
+{
+    m_seeksControl = false;
+    m_control.Set(control);
+}
+
+QString TDBFrontEndItem::GetControlName() const
+{
+    GetControl();
+    return m_control.GetName();
+}
+
+void TDBFrontEndItem::SetControlName(const QString& name)
+{
+    m_seeksControl = false;
+    m_control.SetName(name);
+}
+
+void TDBFrontEndItem::SetFieldName(const QString& name)
+{
+    const TDataSet* dataSet = m_frontEnd.GetDataSet();
+    const bool binds = !IsLoading() && dataSet && dataSet->GetActive();
+    const bool unbound = binds && !GetControl();
+    m_fieldName = FullTrim(name);
+    m_seeksControl = unbound && !m_fieldName.isEmpty();
+    if (binds)
+        SetField(GetField());
+}
+
+void TDBFrontEndItem::Loaded()
+{
+    // Designer has no open dataset with which the item could have been bound before it was stored.
+    m_seeksControl = !m_fieldName.isEmpty() && m_control.GetName().isEmpty();
+    if (m_displayFormat.isEmpty())
+        SetField(GetField());
+}
+
+void TDBFrontEndItem::TakeControl(const ControlIndex& index)
+{
+    if (m_seeksControl)
+        SetControl(index.FindBoundControl(m_fieldName));
+}
+
+TField* TDBFrontEndItem::GetField() const
+{
+    const TDataSet* dataSet = m_frontEnd.GetDataSet();
+    return dataSet && !m_fieldName.isEmpty() ? dataSet->FindField(m_fieldName) : nullptr;
+}
+
+void TDBFrontEndItem::SetField(const TField* field)
+{
+    if (field)
+        m_displayFormat = DefaultDisplayFormat(*field);
+}
+
+void TDBFrontEndItem::SetText(const QString& text)
+{
+    if (std::exchange(m_text, text) != text)
+        Changed();
+}
+
+QString TDBFrontEndItem::GetDisplayName() const
+{
+    return m_text.isEmpty() ? TCollectionItem::GetDisplayName() : m_text;
+}
+
+QString TDBFrontEndItem::GetSQLString() const
+{
+    return GetField() ? StoredLiteral(Describe()) : QString();
+}
+
+QString TDBFrontEndItem::GetSQLStringNew() const
+{
+    return GetValid() ? ReadControl(m_frontEnd.IndexControls()).value_or(QString()) : QString();
+}
+
+Column TDBFrontEndItem::Describe() const
+{
+    const TField* field = GetField();
+    return {.name = m_fieldName,
+            .type = field ? std::optional(field->GetDataType()) : std::nullopt,
+            .stored = field ? field->GetValue() : FieldValue(),
+            .integerType = m_integerType,
+            .indexOffset = m_indexOffset,
+            .separator = m_valuesSeparator,
+            .unicode = m_unicode,
+            .zeroIsNull = m_zeroAndNullIsNull};
+}
+
+void TDBFrontEndItem::Fetch(const ControlIndex& index, TGridRow row)
+{
+    const Shown shown = ShownValue(GetField(), m_displayFormat, m_frontEnd.GetThresholdDate());
+    const Column column = Describe();
+    const auto view = MakeView(column, GetControl(), index.GroupOf(m_fieldName), row);
+    if (!view)
+        return;
+    const QPointer<QObject> alive(this); // the control's handlers run
+    view->Show(shown);
+    if (const auto state = alive ? view->State() : std::nullopt)
+        m_fetchedByRow.insert(view->Row(), {column.stored, *state});
+}
+
+std::optional<QString> TDBFrontEndItem::ReadControl(const ControlIndex& index) const
+{
+    const Column column = Describe();
+    const auto view = MakeView(column, GetControl(), index.GroupOf(m_fieldName), m_frontEnd.GetRow());
+    if (!view)
+        return QString();
+
+    // A control may have rounded, cut or refused what it was given. That is no change by the user.
+    const auto state = view->State();
+    if (state && !column.IsNull() && WasFetched({column.stored, *state}, view->Row()))
+        return StoredLiteral(column);
+    return view->Read();
+}
+
+bool TDBFrontEndItem::WasFetched(const Fetched& now, int row) const
+{
+    // The row may have moved in its grid since.
+    return m_fetchedByRow.value(row) == now ||
+           std::find(m_fetchedByRow.begin(), m_fetchedByRow.end(), now) != m_fetchedByRow.end();
+}
+
+} // namespace tavernwick

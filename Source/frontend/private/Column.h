@@ -1,0 +1,41 @@
+#pragma once
+
+#include <tavernwick/frontend/FrontEndTypes.h>
+#include <tavernwick/platform/data/Field.h>
+
+namespace tavernwick::frontend {
+
+/// An item's settings and its field's value, copied so that no event handler can pull them away.
+struct Column {
+    QString name;
+    std::optional<TFieldType> type; ///< nothing when the dataset has no such field
+    FieldValue stored;
+    TIntegerType integerType;
+    int indexOffset;
+    QString separator;
+    bool unicode;
+    bool zeroIsNull;
+
+    FieldClass Class() const { return type ? ClassOf(*type) : FieldClass::Other; }
+    bool Is(FieldClass wanted) const { return Class() == wanted; }
+    bool IsNull() const { return std::holds_alternative<std::monostate>(stored); }
+};
+
+/// A stored value as Fetch hands it to the controls.
+struct Shown {
+    QString text;
+    Decimal number = {}; ///< 0 unless the field is numeric
+};
+
+constexpr auto FullDateMask = "yyyy/mm/dd hh:nn:ss.zzz";
+
+QString DefaultDisplayFormat(const TField& field);
+
+/// A date before the threshold is empty, and so is whatever is neither text, number, date nor fixed bytes.
+Shown ShownValue(const TField* field, const QString& displayFormat, TDateTime threshold);
+
+// A column holds a line break as a vertical tab.
+QString ToStoredLineBreaks(QString text);
+QString FromStoredLineBreaks(QString text);
+
+} // namespace tavernwick::frontend

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+namespace tavernwick::frontend {
+
+/// A control that names a column.
+struct Member {
+    QPointer<QWidget> control;
+    QString groupName; ///< its HelpKeyword, in capitals
+    int groupIndex;    ///< its HelpContext
+};
+
+using Group = QList<Member>;
+
+/// The controls of a form by the column that each names: a validated edit in its FieldName, any other in its
+/// tool tip. Case does not count. It is a snapshot, taken anew for each operation.
+class ControlIndex
+{
+public:
+    /// With `byHint`, an edit that has a tool tip is grouped by that.
+    ControlIndex(const QWidget* owner, bool byHint);
+
+    /// The first control that names the column, or null.
+    QWidget* FindBoundControl(const QString& fieldName) const { return m_first.value(fieldName.toUpper()); }
+    /// All of them, in the order of their groupIndex.
+    Group GroupOf(const QString& fieldName) const;
+
+private:
+    QHash<QString, QPointer<QWidget>> m_first;
+    QHash<QString, Group> m_groups;
+};
+
+} // namespace tavernwick::frontend

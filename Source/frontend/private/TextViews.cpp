@@ -1,0 +1,293 @@
+// Edits, labels, panels, memos and grid cells, and a text that is split over several of them.
+
+#include <tavernwick/frontend/private/View.h>
+
+#include <tavernwick/common/Characters.h>
+#include <tavernwick/common/NumberText.h>
+#include <tavernwick/common/Split.h>
+#include <tavernwick/edit/QEdit.h>
+#include <tavernwick/frontend/StatementLayout.h>
+#include <tavernwick/grid/QDBGrid.h>
+#include <tavernwick/platform/controls/Panel.h>
+#include <tavernwick/platform/data/SqlText.h>
+#include <tavernwick/platform/text/Blanks.h>
+#include <tavernwick/platform/text/Numbers.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace tavernwick::frontend {
+namespace {
+
+// Any text control
+
+void PutText(QWidget* control, const QString& text)
+{
+    if (const QPointer edit = qobject_cast<TXEdit*>(control)) {
+        // An edit that refuses a text goes back to its committed one, which is the previous record's.
+        if (edit->GetNumericType() != ntDontCare)
+            edit->Clear();
+        if (edit)
+            edit->SetAsString(text);
+    } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
+        line->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        if (label->textFormat() == Qt::AutoText) // a stored "<b>" is no markup
+            label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+    } else if (auto* panel = qobject_cast<TPanel*>(control)) {
+        panel->SetCaption(text);
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+        memo->setPlainText(text);
+    }
+}
+
+/// The text as it stands; of a memo, each line with its break. Nothing for any other control.
+std::optional<QString> VisibleText(const QWidget* control)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(control))
+        return line->text();
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (const auto* panel = qobject_cast<const TPanel*>(control))
+        return panel->GetCaption();
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control)) {
+        // toPlainText would turn no-break spaces into spaces.
+        QString text = memo->document()->toRawText();
+        text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+        return JoinLines(SplitLines(text));
+    }
+    return {};
+}
+
+/// A numeric edit writes its number differently while it has the focus, and that is no change.
+std::optional<QString> TextState(const QWidget* control)
+{
+    const auto* edit = qobject_cast<const TXEdit*>(control);
+    if (!edit || !edit->GetIsNumeric())
+        return VisibleText(control);
+    const auto number = edit->GetIsNull() ? Decimal() : ReadTypedNumber(edit->text());
+    return number ? number->ToString() : edit->text();
+}
+
+/// The edit's AsString, except where that would give nothing for something: a number out of range counts as
+/// typed, and so does a text that a numeric edit would wipe. Nothing for an impossible date or time.
+std::optional<QString> CommittedText(TXEdit& edit)
+{
+    const QString typed = edit.text();
+    const auto number = ReadTypedNumber(typed);
+    const bool numeric = edit.GetIsNumeric() && !IsBlank(typed);
+    if (numeric && (!number || (edit.GetNumericType() == ntZeroFillInteger && !TryStrToInt64(typed))))
+        return typed;
+
+    const bool moment = edit.GetIsDateTime() && !IsBlank(typed);
+    const QString text = edit.GetAsString();
+    if (text.isEmpty() && moment)
+        return {};
+    return text.isEmpty() && numeric && !number->IsZero() ? number->ToString() : text;
+}
+
+class PlainTextView : public ViewOf<QWidget>
+{
+public:
+    using ViewOf::ViewOf;
+
+    void Show(const Shown& value) override { PutText(m_control, value.text); }
+    Literal Read() override { return TextLiteral(m_column, *VisibleText(m_control)); }
+    std::optional<QString> ControlState() const override { return TextState(m_control); }
+};
+
+class MemoView : public PlainTextView
+{
+public:
+    using PlainTextView::PlainTextView;
+
+    Literal Read() override
+    {
+        const QString text = *VisibleText(m_control);
+        if (!m_column.Is(FieldClass::String))
+            return TextLiteral(m_column, m_column.type == ftMemo ? text : FullTrim(text));
+
+        const QString lines = ToStoredLineBreaks(text);
+        const auto* stored = std::get_if<QString>(&m_column.stored);
+        if (stored && !stored->isEmpty() && lines == ToStoredLineBreaks(*stored) + u'\v')
+            return StoredLiteral(m_column);
+        return TextLiteral(m_column, lines);
+    }
+};
+
+class EditView : public ViewOf<TXEdit>
+{
+public:
+    using ViewOf::ViewOf;
+
+    void Show(const Shown& value) override
+    {
+        if (!m_column.Is(FieldClass::Numeric) || m_control->GetNumericType() == ntDontCare)
+            return PutText(m_control, value.text);
+        if (m_control->GetIsDateTime()) {
+            m_control->Clear(); // it ignores a number that is no date
+            if (!m_control || m_column.IsNull())
+                return;
+        }
+        const auto number = value.number.ToFloat();
+        number ? m_control->SetAsFloat(*number) : m_control->Clear();
+    }
+
+    Literal Read() override
+    {
+        const auto text = CommittedText(*m_control);
+        if (!text || !m_control)
+            return Unreadable;
+        if (m_control->GetIsDateTime() && !text->isEmpty()) {
+            if (m_column.Is(FieldClass::DateTime))
+                return DateLiteral(m_column, m_control->GetAsDateTime());
+            if (m_column.Is(FieldClass::Numeric))
+                return TextLiteral(m_column, Decimal(m_control->GetAsFloat()).ToString());
+        }
+        return TextLiteral(m_column, *text);
+    }
+
+    std::optional<QString> ControlState() const override { return TextState(m_control); }
+};
+
+class CellView : public ViewOf<TQDBGrid>
+{
+public:
+    CellView(const Column& column, TQDBGrid* grid, int gridColumn, TGridRow row)
+        : ViewOf(column, grid), m_col(gridColumn), m_row(grid->GetCellData(gridColumn, row)->GetRow())
+    {
+    }
+
+    void Show(const Shown& value) override
+    {
+        if (m_col == 0 && m_control->GetFixedCols() > 0) // the row headings
+            return;
+        Cell().SetAsString({}); // a cell keeps its text when it refuses another
+        if (m_control)
+            Cell().SetAsString(value.text);
+    }
+
+    Literal Read() override
+    {
+        const auto typed = ControlState();
+        if (!typed)
+            return Unreadable;
+        const TGridColumn& definition = m_control->GetGridColumns()[m_col];
+        if (definition.IsNumeric())
+            return TextLiteral(m_column,
+                               IsBlank(*typed) || ReadTypedNumber(*typed) ? Cell().GetAsString() : *typed);
+        if (definition.GetNumericType() == ntgDontCare || !m_column.Is(FieldClass::DateTime) ||
+            IsBlank(*typed))
+            return TextLiteral(m_column, *typed);
+        const TDateTime moment = Cell().GetAsDateTime();
+        return moment == NoDate ? Unreadable : DateLiteral(m_column, moment);
+    }
+
+    /// Nothing in the title row, for which the grid has only an error text.
+    std::optional<QString> ControlState() const override
+    {
+        const bool title = m_row == 0 && m_control->GetFixedRows() > 0;
+        return title ? std::nullopt : std::optional(m_control->GetCells(m_col, m_row));
+    }
+
+    int Row() const override { return m_row; }
+
+private:
+    static constexpr TDateTime NoDate = -1;
+
+    TCellData& Cell() const { return *m_control->GetCellData(m_col, m_row); }
+
+    int m_col;
+    int m_row;
+};
+
+/// One text in several controls: cut at the separator or, without one, by each member's groupName as a
+/// length.
+class SplitView : public View
+{
+public:
+    SplitView(const Column& column, const Group& group) : View(column), m_group(group) {}
+
+    void Show(const Shown& value) override
+    {
+        const QStringList pieces = Split(value.text);
+        for (int i = 0; i < m_group.size(); ++i)
+            PutText(m_group[i].control, pieces.value(i));
+    }
+
+    Literal Read() override
+    {
+        QStringList pieces;
+        for (const Member& member : m_group) {
+            auto* edit = qobject_cast<TXEdit*>(member.control);
+            const auto piece = edit ? CommittedText(*edit) : VisibleText(member.control).value_or(QString());
+            if (!piece)
+                return Unreadable;
+            if (!piece->isEmpty())
+                pieces << *piece;
+        }
+        return Quote(pieces.join(m_column.separator));
+    }
+
+    std::optional<QString> State() const override
+    {
+        QString state;
+        for (const Member& member : m_group)
+            state += QuoteSQL(TextState(member.control).value_or(QString())) + u',';
+        return state;
+    }
+
+private:
+    QStringList Split(QString text) const
+    {
+        QStringList pieces;
+        if (!m_column.separator.isEmpty()) {
+            Line_GetS(text, m_column.separator, pieces);
+            return pieces;
+        }
+        for (const Member& member : m_group) {
+            pieces << CharCopy(text, 1, TryStrToInt(member.groupName).value_or(0));
+            text.remove(0, pieces.last().size());
+        }
+        return pieces;
+    }
+
+    /// The server converts the text to the column's type, so it must be one that converts.
+    Literal Quote(const QString& text) const
+    {
+        if (text.isEmpty())
+            return m_column.zeroIsNull ? UnselectedLiteral(m_column) : QStringLiteral("''");
+        if ((m_column.Is(FieldClass::Numeric) && !Decimal::Parse(text)) ||
+            (m_column.Is(FieldClass::DateTime) && !ReadSqlDateTime(text)))
+            return Unreadable;
+        return WithUnicodePrefix(m_column, QuoteSQL(text));
+    }
+
+    const Group m_group;
+};
+
+} // namespace
+
+ViewPointer MakeTextView(const Column& column, QWidget* control)
+{
+    if (ViewPointer edit = ViewIf<EditView, TXEdit>(column, control))
+        return edit;
+    if (ViewPointer memo = ViewIf<MemoView, QPlainTextEdit>(column, control))
+        return memo;
+    return VisibleText(control) ? std::make_unique<PlainTextView>(column, control) : nullptr;
+}
+
+ViewPointer MakeCellView(const Column& column, QWidget* control, TGridRow row)
+{
+    auto* grid = qobject_cast<TQDBGrid*>(control);
+    const int gridColumn = grid && !column.name.isEmpty() ? grid->GetFieldNameIndex(column.name) : -1;
+    return gridColumn >= 0 ? std::make_unique<CellView>(column, grid, gridColumn, row) : nullptr;
+}
+
+ViewPointer MakeSplitView(const Column& column, const Group& group)
+{
+    return std::make_unique<SplitView>(column, group);
+}
+
+} // namespace tavernwick::frontend

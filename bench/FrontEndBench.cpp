@@ -1,0 +1,111 @@
+#include "Bench.h"
+
+#include <tavernwick/frontend/DBFrontEnd.h>
+
+#include <QDataWidgetMapper>
+#include <QLineEdit>
+#include <QSqlTableModel>
+
+using namespace tavernwick;
+
+namespace {
+
+/// A form of line edits, and in memory a table of one row with a column for each.
+struct WideRecord {
+    explicit WideRecord(int count) : connection(Database())
+    {
+        QStringList columns, names, values;
+        for (int i = 0; i < count; ++i) {
+            names << QStringLiteral("C%1").arg(i);
+            columns << names.last() + (i % 2 ? " int" : " nvarchar(20)");
+            values << (i % 2 ? "1234" : "N'緑茶'");
+            edits << new QLineEdit(&form);
+            edits.last()->setToolTip(names.last());
+        }
+        writer.SetConnection(&connection);
+        writer.SetSQL("create table T (" + columns.join(u',') + ", ID int primary key, VERSION rowversion)");
+        writer.ExecSQL();
+        writer.SetSQL("insert into T (ID," + names.join(u',') + ") values (1," + values.join(u',') + ')');
+        writer.ExecSQL();
+        record.SetConnection(&connection);
+        record.SetSQL("select * from T where ID = 1");
+        record.Open();
+    }
+
+    static QSqlDatabase Database()
+    {
+        static int serial = 0;
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", QStringLiteral("wide%1").arg(++serial));
+        database.setDatabaseName(":memory:");
+        return database;
+    }
+
+    void Bind()
+    {
+        frontEnd.SetDataSet(&record);
+        frontEnd.SetQuery(&writer);
+        frontEnd.SetTableName("T");
+        frontEnd.SetAutoSetup(true);
+        frontEnd.SetKey("ID");
+        frontEnd.SetExclusiveField("VERSION");
+    }
+
+    void BindOneByOne()
+    {
+        frontEnd.GetItems().Clear();
+        for (const QLineEdit* edit : std::as_const(edits))
+            frontEnd.GetItems().Add().SetFieldName(edit->toolTip());
+        if (frontEnd.GetItems()[0].GetControl() != edits[0])
+            qFatal("Not bound");
+    }
+
+    void ChangeOne() { edits[1]->setText(QString::number(++changes)); }
+
+    QWidget form;
+    QList<QLineEdit*> edits;
+    TADOConnection connection;
+    TADOQuery record, writer;
+    TDBFrontEnd frontEnd{&form};
+    int changes = 0;
+};
+
+} // namespace
+
+TAVERNWICK_BENCHMARK(frontend)
+{
+    WideRecord ours(50), theirs(50), large(500);
+    ours.Bind();
+    large.Bind();
+
+    QSqlTableModel model(nullptr, theirs.connection.GetSqlDatabase());
+    model.setTable("T");
+    model.setFilter("ID = 1");
+    model.setEditStrategy(QSqlTableModel::OnManualSubmit);
+    model.select();
+    QDataWidgetMapper mapper;
+    mapper.setModel(&model);
+    mapper.setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+    for (int i = 0; i < theirs.edits.size(); ++i)
+        mapper.addMapping(theirs.edits[i], i);
+
+    // Both read the row again after writing it.
+    const auto post = [&] {
+        ours.frontEnd.Fetch();
+        ours.ChangeOne();
+        ours.frontEnd.Post();
+        ours.record.Close();
+        ours.record.Open();
+    };
+    const auto submit = [&] {
+        mapper.toFirst();
+        theirs.ChangeOne();
+        if (!mapper.submit() || !model.submitAll())
+            qFatal("Not submitted");
+    };
+    bench::Compare("Fetch, change and post 50 fields", post, "QDataWidgetMapper", submit, 1);
+    bench::Compare(
+        "AutoSetup of 500 items", [&] { large.Bind(); }, "of 50", [&] { ours.Bind(); }, 15);
+    bench::Compare(
+        "Binding 500 items one by one", [&] { large.BindOneByOne(); }, "50", [&] { ours.BindOneByOne(); },
+        15);
+}
