@@ -130,7 +130,8 @@ void TXEdit::DoExit()
     m_errorType = SetFormat();
     const QString leftText = text();
 
-    bool accepted = m_errorType == erNone || (leftText.isEmpty() && !m_rules.need);
+    // The user cannot correct a read-only edit, and would be kept in it for good.
+    bool accepted = m_errorType == erNone || isReadOnly() || (leftText.isEmpty() && !m_rules.need);
     if (!accepted)
         Guarded([this] { emit OnEditError(this); });
     else if (!Compare())

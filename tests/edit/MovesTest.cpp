@@ -124,6 +124,19 @@ private slots:
         QCOMPARE(form.TakeLog(), "a.Exit b.Enter a.Move39");
     }
 
+    void aReadOnlyFieldNeverTrapsTheFocus()
+    {
+        ChainForm form;
+        auto* a = form.AddEdit("a");
+        auto* total = form.AddEdit("total", "ntInteger max=99 readOnly");
+        total->SetmvRight(form.Add<QPushButton>("button"));
+        total->SetAsInteger(100);
+        form.Show(a);
+        Type("{Return}");
+        QCOMPARE(form.FocusName(), "button");
+        QCOMPARE(total->GetErrorType(), erMaxValue);
+    }
+
     void aClickBouncesOffAFieldWithoutTheMouseKey()
     {
         ChainForm form;
@@ -186,6 +199,16 @@ private slots:
         QCOMPARE(c->GetmvUndefined(), d);
         delete d;
         QVERIFY(!c->GetmvUndefined() && !ApplicationComponent);
+    }
+
+    void aFormWhoseLinksWereNeverUsedCanBeDestroyed()
+    {
+        auto form = std::make_unique<ChainForm>();
+        form->Add<TQEdit>("a")->SetmvRightName("b");
+        const QPointer<TQEdit> b = form->Add<TQEdit>("b");
+        b->SetmvLeftName("a");
+        form.reset();
+        QVERIFY(!b);
     }
 
     void aVeryLongChainNeedsNoDeepStack()

@@ -63,6 +63,9 @@ QObject* FindBelow(const QObject* scope, const QObject* searched, const QString&
                    const QMetaObject& type)
 {
     for (QObject* child : scope->children()) {
+        // A form that is being destroyed has gaps among its children.
+        if (!child)
+            continue;
         if (child->objectName() == name && type.cast(child))
             return child;
         if (child == searched)
