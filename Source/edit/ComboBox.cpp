@@ -143,6 +143,13 @@ void TQComboBox::KeyPress(char32_t& key)
         key = 0;
 }
 
+void TQComboBox::DefaultInputMethod(QInputMethodEvent* event)
+{
+    // The text being composed would already replace the selection.
+    if (!m_readOnly)
+        TCstomComboBox::DefaultInputMethod(event);
+}
+
 void TQComboBox::KeyUp(Word& key, TShiftState shift)
 {
     const QPointer<QObject> alive(this);

@@ -116,6 +116,7 @@ signals:
 
 protected:
     void Click() override;
+    void DefaultInputMethod(QInputMethodEvent* event) override;
     void DoEnter() override;
     void DoExit() override;
     void DropDown() override;

@@ -2,6 +2,7 @@
 
 #include <support/Pixels.h>
 
+#include <QApplication>
 #include <QListView>
 #include <QPainter>
 
@@ -144,6 +145,38 @@ private slots:
         Type("{Left}k");
         QCOMPARE(form.TakeLog(), "b.Exit c.Enter b.Move37");
         QCOMPARE(form.combo->GetText(), "");
+    }
+
+    void composingLeavesAReadOnlyTextAlone()
+    {
+        ChainForm form;
+        auto* combo = form.AddCombo("c");
+        combo->SetItemIndex(1);
+        combo->SetReadOnly(true);
+        form.Show(combo);
+        Compose({"とう", "東"});
+        QCOMPARE(combo->GetText(), "Kobe");
+    }
+
+    void theWheelChangesOnlyAFocusedOne()
+    {
+        ChainForm form;
+        auto* edit = form.Add<TQEdit>("edit");
+        auto* combo = form.Add<TQComboBox>("combo");
+        combo->addItems({"Kyoto", "Kobe"});
+        form.Show(edit);
+        const auto scroll = [&] {
+            const QPoint place = combo->geometry().center();
+            QWheelEvent wheel(place, form.mapToGlobal(place), {}, {0, -120}, {}, {}, Qt::NoScrollPhase,
+                              false);
+            QSpontaneKeyEvent::setSpontaneous(&wheel);
+            qApp->notify(form.windowHandle(), &wheel);
+        };
+        scroll();
+        QCOMPARE(form.FocusName() + combo->GetText(), "edit");
+        combo->SetFocus();
+        scroll();
+        QCOMPARE(combo->GetText(), "Kyoto");
     }
 
     void paintsItsFramesAndItems()

@@ -20,6 +20,7 @@ TCustomComboBox::TCustomComboBox(QWidget* parent) : WinControl(parent)
     UseOwnColor(clWindow, QPalette::Base);
     setMaxVisibleItems(8);
     setInsertPolicy(NoInsert);
+    setFocusPolicy(Qt::StrongFocus); // Qt's default lets the wheel take the focus, and then change the value
     SetUpList();
     SetStyle(csDropDown);
 }
