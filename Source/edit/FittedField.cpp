@@ -99,7 +99,10 @@ void FittedField::WrapPanelHorizontally(TPanel& panel, int width, bool whateverI
 
 int FittedField::CharactersWidth(int count) const
 {
-    return TextWidth(WithGothicFace(m_control.Widget()->font()), QString(qMin(count, MostCharacters), u'W'));
+    // The digits of a Latin face are wider than half-width cells, and a clipped figure reads as another.
+    const QFont font = m_control.Widget()->font();
+    count = qMin(count, MostCharacters);
+    return qMax(TextWidth(WithGothicFace(font), QString(count, u'W')), TextWidth(font, QString(count, u'0')));
 }
 
 void FittedField::UpdateColor()

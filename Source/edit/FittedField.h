@@ -68,7 +68,7 @@ protected:
     /// its Align decides.
     void WrapPanelVertically(TPanel& panel, int height);
     void WrapPanelHorizontally(TPanel& panel, int width, bool whateverItsAlign = false);
-    /// The width of so many half-width characters.
+    /// The width of so many half-width characters or digits.
     int CharactersWidth(int count) const;
 
     void ShowEntered();

@@ -174,11 +174,19 @@ void TXEdit::FitVertically(TPanel& panel)
     PlaceVertically();
 }
 
+/// A width that follows the length limit also has room for the separators, which that limit does not count.
+int TXEdit::ShownCharacters() const
+{
+    if (m_displayWidth != GetMaxLength() || !m_rules.IsQuantity() || !(m_rules.charTypes & ctConmma))
+        return m_displayWidth;
+    return qMax(m_displayWidth, int(Decimal(m_rules.maxValue).ToFixed(m_rules.decimals, true).size()));
+}
+
 void TXEdit::FitHorizontally(TPanel& panel)
 {
     if (GetHorizontalAlign() != haClient) {
         if (m_displayWidth > 0)
-            resize(TextMargins + CharactersWidth(m_displayWidth) + BorderWidths, height());
+            resize(TextMargins + CharactersWidth(ShownCharacters()) + BorderWidths, height());
         m_required.setWidth(width());
         if (GetFitToParent())
             WrapPanelHorizontally(panel, width());

@@ -223,6 +223,7 @@ private:
     bool ColorsPanel() const override { return true; }
 
     void ReserveRoomForDecimals(qsizetype integerLength);
+    int ShownCharacters() const;
     bool IsRightAligned() const { return m_alignment == taRightJustify; }
     void KeepCaretAtRight();
     void ShowForEditing();

@@ -3,6 +3,7 @@
 #include <support/Designer.h>
 
 #include <QGroupBox>
+#include <QVBoxLayout>
 
 using namespace tavernwick;
 using namespace tavernwick::test;
@@ -42,7 +43,7 @@ private slots:
         Form form;
         auto* panel = form.Add<TPanel>("panel");
         auto* edit = form.Add<TQEdit>("edit", panel);
-        edit->setFont(WithHeight(edit->font(), -16));
+        edit->setFont(WithHeight(WithGothicFace(edit->font()), -16));
         edit->SetFitToParent(true);
         edit->SetMaxLength(10);
         edit->SetMaxLength(12);
@@ -60,6 +61,38 @@ private slots:
         edit->setParent(box);
         edit->SetDisplayWidth(1);
         QCOMPARE(edit->width(), 10 * 16 + 6);
+    }
+
+    void theLargestValueShowsWhole()
+    {
+        Form form;
+        for (const auto& [setUp, value] :
+             {std::pair("ntDateymd", "2009/12/28"), {"ntInteger max=99999", "99,999"}}) {
+            auto* edit = SetUp(form.Add<TQEdit>("edit", form.Add<TPanel>("panel")), setUp);
+            edit->SetAsString(value);
+            edit->grab(); // scrolls the text to the caret at its end
+            QCOMPARE(edit->text().mid(edit->cursorPositionAt({2, 5})), value);
+        }
+    }
+
+    void aFittedPanelLetsItsLayoutComeToRest()
+    {
+        struct CountingForm : Form {
+            bool event(QEvent* event) override
+            {
+                requests += event->type() == QEvent::LayoutRequest;
+                return Form::event(event);
+            }
+            int requests = 0;
+        } form;
+        auto* panel = form.Add<TPanel>("panel");
+        SetUp(form.Add<TQEdit>("edit", panel), "len=10 FitToParent");
+        (new QVBoxLayout(&form))->addWidget(panel);
+        form.Show();
+        form.resize(700, 500);
+        for (int round = 0; round < 50; ++round)
+            QCoreApplication::processEvents();
+        QVERIFY(form.requests < 10);
     }
 
     void aFlatComboBoxHidesItsFrameAndButton()

@@ -89,17 +89,18 @@ void TCustomPanel::SetAlign(TAlign align)
 
 void TCustomPanel::SetWidth(int width)
 {
-    m_wantedSize.setWidth(width);
+    // Asked anew for the same size, a layout would stretch the panel and a fitted field shrink it, for ever.
+    if (std::exchange(m_wantedSize.rwidth(), width) != width)
+        updateGeometry();
     resize(width, height());
-    updateGeometry();
     Realign();
 }
 
 void TCustomPanel::SetHeight(int height)
 {
-    m_wantedSize.setHeight(height);
+    if (std::exchange(m_wantedSize.rheight(), height) != height)
+        updateGeometry();
     resize(width(), height);
-    updateGeometry();
     Realign();
 }
 
