@@ -34,6 +34,7 @@ void TXEdit::KeyUp(Word& key, TShiftState shift)
 {
     const QPointer<QObject> alive(this);
     const Word arrived = key;
+    m_reading.KeyReleased();
     TabReleased(key, shift);
     if (alive && m_keyPreview)
         key = arrived;
@@ -86,14 +87,15 @@ void TXEdit::KeyPress(char32_t& key)
         return;
     }
 
-    const bool cleared = ClearOnFirstPress();
-    if (!cleared && m_rules.IsNumeric() && (key == U'-' || key == U'.') && !CheckChr(key)) {
+    const bool sign = m_rules.IsNumeric() && (key == U'-' || key == U'.');
+    if (!ClearOnFirstPress() && sign && !CheckChr(key)) {
         key = 0;
         return;
     }
     setModified(true);
     if (FillsUp(key)) {
-        if (!hasSelectedText())
+        // A sign stays at the caret: at the end it would make another number, or none.
+        if (!hasSelectedText() && !sign)
             end(false);
         if (HasRoomFor(key))
             insert(CharText(key));

@@ -1,8 +1,8 @@
 #include "Fields.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QGuiApplication>
 
 using namespace tavernwick;
 using namespace tavernwick::test;
@@ -31,6 +31,7 @@ private slots:
             {"ntInteger max=999 min=-99", "", "--4-2", "-42", "-42"},
             {"ntInteger max=999 min=-99", "-12", "-45", "-45", "-45"},
             {"ntInteger max=999 min=-99 right", "12", "-{Ctrl+Home}", "12", "12"},
+            {"ntInteger max=999 min=-99 MoveFullChar", "12", "{Home}-", "-12", "-12"},
             {"ntInteger", "", "5", "5", "5", erMaxValue},
             {"ntInteger max=99 min=10", "", "5", "5", "5", erMinValue},
             {"ntInteger max=99 min=10", "", "0", "0", ""},
@@ -178,6 +179,42 @@ private slots:
         QCOMPARE(readings, QStringList({"やまだ", "いちたろう"}));
         QCOMPARE(name->text(), "山田一太");
         QCOMPARE(form.TakeLog(), "");
+    }
+
+    void anAbandonedCompositionLeavesNoReading()
+    {
+        ChainForm form;
+        auto* name = form.AddEdit("name");
+        form.Log(name, &TQEdit::OnCompositionStr, "Reading");
+        form.Show(name);
+
+        QInputMethodEvent composing("やま", {}), abandoned, space;
+        space.setCommitString("　");
+        QApplication::sendEvent(name, &composing);
+        QApplication::sendEvent(name, &abandoned);
+        QTest::keyRelease(name, Qt::Key_Escape);
+        QApplication::sendEvent(name, &space);
+        QCOMPARE(name->text() + form.TakeLog(), "　");
+    }
+
+    void theInputMethodCanBeTurnedOff()
+    {
+        ChainForm form;
+        auto* edit = form.AddEdit("edit", "readOnly");
+        auto* combo = form.AddCombo("combo", csDropDownList);
+        const auto composes = [](QWidget* field) {
+            QInputMethodQueryEvent query(Qt::ImEnabled);
+            QApplication::sendEvent(field, &query);
+            return query.value(Qt::ImEnabled).toBool();
+        };
+        edit->SetImeMode(imDisable);
+        combo->SetImeMode(imDisable);
+        edit->setReadOnly(false);
+        combo->SetStyle(csDropDown);
+        QCOMPARE(QList({composes(edit), composes(combo)}), QList({false, false}));
+        edit->SetImeMode(imOpen);
+        combo->SetImeMode(imOpen);
+        QCOMPARE(QList({composes(edit), composes(combo)}), QList({true, true}));
     }
 
     void theCutRaisesNoSecondChange()

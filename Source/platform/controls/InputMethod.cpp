@@ -69,12 +69,19 @@ QString ReadingTracker::Follow(const QInputMethodEvent& event)
             committed.back() = u'ん';
     }
     // An empty text does not end the composition: some input methods clear it just before they commit.
-    if (!event.preeditString().isEmpty()) {
+    m_composing = !event.preeditString().isEmpty();
+    if (m_composing) {
         m_converted = IsConversion(event, m_reading);
         if (!m_converted)
             m_reading = event.preeditString();
     }
     return committed;
+}
+
+void ReadingTracker::KeyReleased()
+{
+    if (!m_composing)
+        m_reading.clear();
 }
 
 } // namespace tavernwick

@@ -32,9 +32,12 @@ class ReadingTracker
 public:
     /// Takes each event of one widget in turn. Returns the reading when the event commits a composed text.
     QString Follow(const QInputMethodEvent& event);
+    /// A composition that is still empty at the end of a keystroke was abandoned, and leaves no reading.
+    void KeyReleased();
 
 private:
     QString m_reading;
+    bool m_composing = false;
     bool m_converted = false;
 };
 

@@ -80,6 +80,15 @@ private:
 template <class Base>
 class WinControl : public Control<Base, WinControlCore>
 {
+public:
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override
+    {
+        // A line edit answers yes whatever its WA_InputMethodEnabled says.
+        if (query == Qt::ImEnabled && this->GetImeMode() == imDisable)
+            return false;
+        return Base::inputMethodQuery(query);
+    }
+
 protected:
     explicit WinControl(QWidget* parent) : Control<Base, WinControlCore>(parent) {}
 
