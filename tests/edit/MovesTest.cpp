@@ -87,6 +87,20 @@ private slots:
         QCOMPARE(form.TakeLog(), "a.Exit total.Enter");
     }
 
+    void aPressThatEndsDuringTheExitLeavesNoButtonDown()
+    {
+        ChainForm form;
+        auto* a = form.AddEdit("a");
+        auto* button = form.Add<QPushButton>("button");
+        const QPoint place = button->geometry().center();
+        // As when the handler shows a message box.
+        connect(a, &TQEdit::OnExit,
+                [&] { QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, place); });
+        form.Show(a);
+        QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, place);
+        QVERIFY(button->hasFocus() && !button->isDown());
+    }
+
     void aMoveCrossesFieldsThatCannotTakeIt()
     {
         ChainForm form;

@@ -168,13 +168,16 @@ private:
             Settle(window);
     }
 
-    /// Returns whether the focus stayed where the click put it.
+    /// Returns whether the focus stayed where the click put it, and the press is still on: a message box
+    /// takes the release, and a push button would then stay down.
     bool SettleClick(const QPointer<QWidget>& receiver)
     {
         const QPointer<QWidget> window = receiver->window();
         const Chain clicked = ControlsAround(FocusOf(window));
+        const Qt::MouseButtons held = QGuiApplication::mouseButtons();
         Settle(window, true);
-        return receiver && window && ControlsAround(FocusOf(window)) == clicked;
+        return receiver && window && ControlsAround(FocusOf(window)) == clicked &&
+               QGuiApplication::mouseButtons() == held;
     }
 
     static void Enter(WindowState& state, const QPointer<QWidget>& widget, bool byMouse)
