@@ -23,7 +23,9 @@ QSize TCustomImage::sizeHint() const
 
 TBitmap TCustomImage::BlankBitmap(TColor color) const
 {
-    TBitmap bitmap(IsDrawableSize(size()) ? size() : QSize());
+    // A layout may squeeze the control to nothing for a while, and what is drawn meanwhile must not fail.
+    const QSize covering = size().expandedTo({1, 1});
+    TBitmap bitmap(IsDrawableSize(covering) ? covering : QSize());
     TBitmapCanvas(bitmap).FillRect(rect(), color);
     return bitmap;
 }

@@ -234,6 +234,21 @@ private slots:
         QVERIFY(InkBounds(bar.grab().toImage(), Cream).isNull());
     }
 
+    void aCaptionSetWhileSqueezedFlatShowsAfterwards()
+    {
+        QWidget form;
+        TXBarImage bar(&form);
+        form.show();
+        bar.SetCaption("222");
+        const QImage expected = ImageOf(bar);
+        bar.SetCaption("111");
+        bar.resize(105, 0);
+        bar.SetCaption("222");
+        bar.resize(105, 105);
+        QVERIFY(bar.GetBarValid());
+        QCOMPARE(ImageOf(bar), expected);
+    }
+
     void aLayoutShowsTheWholeBarcode()
     {
         for (const bool autoFit : {false, true}) {
