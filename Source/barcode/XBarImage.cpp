@@ -28,9 +28,12 @@ QString TXBarImage::GetCaption() const
 
 void TXBarImage::SetCaption(const QString& caption)
 {
+    const QPointer<QObject> alive(this);
     ChangeCode();
-    Change(m_caption, ToCodePage932(caption).toStdString());
-    ChangedCode();
+    if (alive)
+        Change(m_caption, ToCodePage932(caption).toStdString());
+    if (alive)
+        ChangedCode();
 }
 
 void TXBarImage::SetCD(bool add)
@@ -51,9 +54,12 @@ void TXBarImage::SetStopChar(QChar ch)
 void TXBarImage::SetSymbolCharCase(TSymbolCharCase charCase)
 {
     m_charCase = std::clamp(charCase, scUpperCase, scLowerCase);
+    const QPointer<QObject> alive(this);
     SetStartChar(GetStartChar());
-    SetStopChar(GetStopChar());
-    PaintBarcode();
+    if (alive)
+        SetStopChar(GetStopChar());
+    if (alive)
+        PaintBarcode();
 }
 
 void TXBarImage::SetAutoFit(bool fit)

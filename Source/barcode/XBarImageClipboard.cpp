@@ -1,6 +1,6 @@
 #include <tavernwick/barcode/XBarImage.h>
 
-#include <QScopedValueRollback>
+#include <QScopeGuard>
 
 namespace tavernwick {
 namespace {
@@ -48,7 +48,11 @@ void TXBarImage::ClipChangeHandler(QObject*)
 {
     if (std::exchange(m_skipFirstDraw, false))
         return;
-    const QScopedValueRollback watching(m_watch, true);
+    m_watch = true;
+    const auto endWatch = qScopeGuard([image = QPointer(this)] {
+        if (image)
+            image->m_watch = false;
+    });
     PasteFromClipboard();
 }
 

@@ -29,7 +29,10 @@ void TXBarImage::PaintBarcode()
     // wrongly.
     if (!m_barEnabled || IsLoading())
         return;
+    const QPointer<QObject> alive(this);
     PaintBar();
+    if (!alive)
+        return;
     if (GetPicture().Empty())
         GetPicture().SetBitmap(BlankBitmap(clWhite));
 
@@ -38,7 +41,7 @@ void TXBarImage::PaintBarcode()
     m_barValid = Regenerate();
 
     PaintedBar();
-    if (!m_barValid && m_clearOption && !m_barDebug)
+    if (alive && !m_barValid && m_clearOption && !m_barDebug)
         Clear();
 }
 
@@ -61,9 +64,11 @@ void TXBarImage::RotateBitmap(int angle)
 // A layout gives the control its size only after the properties have been set.
 void TXBarImage::Resize()
 {
+    const QPointer<QObject> alive(this);
     if (m_barValid && m_cutOff && !m_transparent && Exceeds(size(), GetPicture().Size()))
         PaintBarcode();
-    TCustomImage::Resize();
+    if (alive)
+        TCustomImage::Resize();
 }
 
 bool TXBarImage::Regenerate()

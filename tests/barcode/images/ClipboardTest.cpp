@@ -110,6 +110,18 @@ private slots:
         QCOMPARE(heard, "");
     }
 
+    void anyHandlerMayDeleteTheImage()
+    {
+        for (const auto signal : {&TXBarImage::OnChangeCode, &TXBarImage::OnPaintBar,
+                                  &TXBarImage::OnPaintedBar, &TXBarImage::OnChangedCode}) {
+            const QPointer<TXBarImage> bar = new TXBarImage;
+            bar->SetClipWatch(true);
+            connect(bar, signal, [&] { delete bar; });
+            Clipboard().setText("12");
+            QVERIFY(!bar);
+        }
+    }
+
     void anErrorIsReportedAndWatchingGoesOn()
     {
         Notices notices;
