@@ -17,6 +17,19 @@ using namespace tavernwick;
 using namespace tavernwick::test;
 namespace fs = std::filesystem;
 
+namespace {
+
+// An index kept for a removed node crashes only later, and only by chance.
+bool KeepsAnIndex(const QAbstractItemView& view)
+{
+    struct Model : QAbstractItemModel {
+        using QAbstractItemModel::persistentIndexList;
+    };
+    return !(view.model()->*&Model::persistentIndexList)().isEmpty();
+}
+
+} // namespace
+
 class BrowsingTest : public QObject
 {
     Q_OBJECT
@@ -144,6 +157,7 @@ private slots:
         Tree tree({"b/x/y/", "d/x/", "f/"});
         tree.view->setCurrentItem(tree.view->ExpandDirectory("C:\\b\\x"));
         tree.form.Log(tree.view, &TDirectoryView::OnChanging, "Changing");
+        tree.form.Log(tree.view, &TDirectoryView::OnChange, "Change");
         fs::remove_all(tree.drive.Path("d"));
         tree.ClickButtonOf("d");
         QCOMPARE(tree.Outline(), "[C:](b(x+) d f)");
@@ -155,7 +169,44 @@ private slots:
         QCOMPARE(tree.Outline(), "[C:](a b+ c e f g)");
         QCOMPARE(tree.ImageOf("b"), 4);
         QCOMPARE(tree.view->GetSelected(), nullptr);
-        QCOMPARE(tree.form.TakeLog(), "");
+        QCoreApplication::processEvents();
+        QCOMPARE(tree.form.TakeLog(), "view.Change");
+    }
+
+    void aSelectionOutOfSightComesBack()
+    {
+        Tree tree({"a/b/c/", "a/b/d/", "x/"});
+        TTreeNode* const c = tree.view->ExpandDirectory("C:\\a\\b\\c");
+        tree.view->ExpandDirectory("C:\\x");
+        tree.view->setCurrentItem(c);
+        QCOMPARE(tree.Outline(), "[C:](a(b(c d)) x)");
+
+        tree.view->ExpandDirectory("C:\\x");
+        QCOMPARE(tree.Outline(), "[C:](a+ x)");
+        Type("{Tab}{Down}");
+        QCOMPARE(tree.view->GetDirectory(), "C:\\a\\b\\d\\");
+
+        tree.view->collapseAll();
+        QCOMPARE(tree.Outline(), "[C:]+");
+        QCOMPARE(tree.view->GetDirectory(), "C:\\");
+    }
+
+    void noRemovedNodeIsKeptWhenAHandlerEmptiesTheTree()
+    {
+        Tree tree({"a/b/f"});
+        const auto empty = [&] { tree.view->SetActive(false); };
+        connect(tree.view, &QTreeWidget::itemCollapsed, empty);
+        connect(tree.view, &TDirectoryView::OnFind, empty);
+
+        Type("{Tab}{Right}{Down}{Right}{Left}");
+        QCOMPARE(tree.Outline(), "");
+        QVERIFY(!KeepsAnIndex(*tree.view));
+
+        tree.view->SetActive(true);
+        tree.view->SetSearchFile("f");
+        tree.view->setCurrentItem(tree.view->ExpandDirectory("C:\\a\\b"));
+        QCOMPARE(tree.Outline(), "");
+        QVERIFY(!KeepsAnIndex(*tree.view));
     }
 
     void anUnreadableFolderHasNoChildren()

@@ -15,6 +15,28 @@ bool IsInBranch(const TTreeNode* node, const TTreeNode* branch)
     return node;
 }
 
+/// Opens the way to a node. Unlike Qt it goes from the top down, since opening a node may close or remove
+/// those below it.
+void Reveal(const TTreeNode* node)
+{
+    if (!node)
+        return;
+    const TNodeRef parent(node->parent());
+    Reveal(parent.Get());
+    if (parent.Get())
+        parent.Get()->setExpanded(true);
+}
+
+/// The node itself, or else the closed one that hides it.
+TTreeNode* NearestInSight(TTreeNode* node)
+{
+    for (TTreeNode* above = node->parent(); above; above = above->parent()) {
+        if (!above->isExpanded())
+            node = above;
+    }
+    return node;
+}
+
 TTreeNode* NewNode(const QString& text, int imageIndex)
 {
     auto* node = new TTreeNode(QStringList{text});
@@ -41,7 +63,10 @@ TCustomTreeView::TCustomTreeView(QWidget* parent) : WinControl(parent)
 
     m_changeTimer.setSingleShot(true);
     connect(&m_changeTimer, &QTimer::timeout, this, &TCustomTreeView::Change);
-    connect(this, &QTreeWidget::itemSelectionChanged, this, &TCustomTreeView::AnnounceSelection);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
+        AnnounceSelection();
+        Reveal(GetSelected());
+    });
     connect(this, &QTreeWidget::itemExpanded, this, &TCustomTreeView::NodeExpanded);
     connect(this, &QTreeWidget::itemCollapsed, this, &TCustomTreeView::NodeCollapsed);
 }
@@ -86,6 +111,8 @@ void TCustomTreeView::ReplaceChildren(TTreeNode* node, const QStringList& texts,
             SetImageIndex(child, imageIndex);
             continue;
         }
+        if (IsInBranch(GetSelected(), child))
+            m_changeTimer.start(); // no handler may run while the nodes are half replaced
         if (IsInBranch(currentItem(), child))
             SelectQuietly(nullptr); // or Qt would select a neighbour
         delete child;
@@ -124,7 +151,7 @@ void TCustomTreeView::NodeCollapsed(TTreeNode* node)
     if (held.Get() && !allowed)
         SetExpandedQuietly(node, true);
     else if (held.Get() && IsInBranch(GetSelected(), node))
-        setCurrentItem(node, 0, QItemSelectionModel::ClearAndSelect); // the selection stays in sight
+        setCurrentItem(NearestInSight(GetSelected()), 0, QItemSelectionModel::ClearAndSelect);
 }
 
 void TCustomTreeView::SetExpandedQuietly(TTreeNode* node, bool expanded)
@@ -186,6 +213,7 @@ void TCustomTreeView::FollowSelection(TTreeNode* from, TTreeNode* to)
 
 void TCustomTreeView::Change()
 {
+    m_changeTimer.stop();
     Guarded([this] { emit OnChange(this, GetSelected()); });
 }
 
@@ -193,6 +221,24 @@ void TCustomTreeView::FocusArrived(bool byMouse)
 {
     if (!byMouse && !GetSelected())
         setCurrentItem(topLevelItem(0), 0, QItemSelectionModel::ClearAndSelect);
+}
+
+QModelIndex TCustomTreeView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    Reveal(currentItem()); // or the key would act on the first root
+    const QModelIndex before = currentIndex();
+    const QModelIndex target = WinControl::moveCursor(action, modifiers);
+    // After opening or closing a node Qt answers with the index from before, whose node may be gone by now.
+    return target == before ? currentIndex() : target;
+}
+
+QItemSelectionModel::SelectionFlags TCustomTreeView::selectionCommand(const QModelIndex& index,
+                                                                      const QEvent* event) const
+{
+    // Without Current, setCurrentIndex goes on to keep its argument as the start of a range, though a handler
+    // may have removed that node meanwhile. For a single selection the flag changes nothing else.
+    const auto command = WinControl::selectionCommand(index, event);
+    return event ? command : command | QItemSelectionModel::Current;
 }
 
 bool TCustomTreeView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
