@@ -64,7 +64,8 @@ bench::Work ShowFilled(Widget& widget, int rows)
     widget.resize(760, 600);
     widget.show();
     QCoreApplication::processEvents();
-    return [&widget] { widget.repaint(); };
+    // Unlike repaint, this is sure to reach the headers and the view inside the frame.
+    return [&widget, screen = QPixmap(widget.size())]() mutable { widget.render(&screen); };
 }
 
 void AppendRows(int rows)

@@ -9,12 +9,18 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWheelEvent>
 
 namespace tavernwick {
 
 namespace {
 
 using Edited = std::function<void(const QVariant&)>;
+
+/// The wheel scrolls the page of properties, and must not change those that pass under the mouse.
+struct ChoiceBox : QComboBox {
+    void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
 
 PropertyField CheckField(const Edited& edited)
 {
@@ -25,7 +31,7 @@ PropertyField CheckField(const Edited& edited)
 
 PropertyField EnumField(const QMetaEnum& names, const Edited& edited)
 {
-    auto* list = new QComboBox;
+    auto* list = new ChoiceBox;
     for (int index = 0; index < names.keyCount(); ++index)
         list->addItem(QString::fromLatin1(names.key(index)), names.value(index));
     QObject::connect(list, &QComboBox::activated, list, [=] { edited(list->currentData()); });
