@@ -16,18 +16,24 @@ ControlIndex::ControlIndex(const QWidget* owner, bool byHint)
             m_first.insert(column, control);
 
         const QString key = byHint && !hint.isEmpty() ? hint : column;
-        if (!key.isEmpty()) {
-            m_groups[key].append({control, control->property("HelpKeyword").toString().toUpper(),
-                                  control->property("HelpContext").toInt()});
-        }
+        if (!key.isEmpty())
+            m_groups[key].append(control);
     }
 }
 
 Group ControlIndex::GroupOf(const QString& fieldName) const
 {
-    Group group = m_groups.value(fieldName.toUpper());
-    if (group.size() > 1)
-        std::ranges::stable_sort(group, {}, &Member::groupIndex);
+    const auto controls = m_groups.value(fieldName.toUpper());
+    if (controls.size() < 2)
+        return {};
+    Group group;
+    for (const QPointer<QWidget>& control : controls) {
+        if (control) {
+            group.append({control, control->property("HelpKeyword").toString().toUpper(),
+                          control->property("HelpContext").toInt()});
+        }
+    }
+    std::ranges::stable_sort(group, {}, &Member::groupIndex);
     return group;
 }
 

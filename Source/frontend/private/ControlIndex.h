@@ -25,12 +25,12 @@ public:
 
     /// The first control that names the column, or null.
     QWidget* FindBoundControl(const QString& fieldName) const { return m_first.value(fieldName.toUpper()); }
-    /// All of them, in the order of their groupIndex.
+    /// All of them in the order of their groupIndex, or none unless there are several.
     Group GroupOf(const QString& fieldName) const;
 
 private:
     QHash<QString, QPointer<QWidget>> m_first;
-    QHash<QString, Group> m_groups;
+    QHash<QString, QList<QPointer<QWidget>>> m_groups;
 };
 
 } // namespace tavernwick::frontend

@@ -30,7 +30,8 @@ void PutText(QWidget* control, const QString& text)
         if (edit)
             edit->SetAsString(text);
     } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
-        line->setText(text);
+        if (line->text() != text || line->isUndoAvailable())
+            line->setText(text);
     } else if (auto* label = qobject_cast<QLabel*>(control)) {
         if (label->textFormat() == Qt::AutoText) // a stored "<b>" is no markup
             label->setTextFormat(Qt::PlainText);

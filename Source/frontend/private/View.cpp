@@ -4,7 +4,7 @@ namespace tavernwick::frontend {
 
 ViewPointer MakeView(const Column& column, QWidget* control, const Group& group, TGridRow row)
 {
-    if (group.size() > 1) {
+    if (!group.isEmpty()) {
         ViewPointer checks = MakeCheckGroupView(column, group);
         return checks ? std::move(checks) : MakeSplitView(column, group);
     }

@@ -53,7 +53,7 @@ ViewPointer ViewIf(const Column& column, QWidget* control)
     return widget ? std::make_unique<ViewClass>(column, widget) : nullptr;
 }
 
-/// The view of the group if that has several members, otherwise of the control. Null for a control of a class
+/// The view of the group if there is one, otherwise of the control. Null for a control of a class
 /// that shows no column.
 ViewPointer MakeView(const Column& column, QWidget* control, const Group& group, TGridRow row);
 

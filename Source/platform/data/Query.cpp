@@ -65,7 +65,7 @@ void TCustomQuery::Load()
     const QSqlRecord columns = result.record();
     const std::vector<QVariantList> rows = ReadRows(result);
     m_fieldDefs = DefineFields(columns, rows, database.driverName() == u"QODBC",
-                               embedded ? sqlite::DeclaredTypes(database, text) : QStringList());
+                               embedded ? DeclaredTypes(database, text) : QStringList());
     m_records.clear();
     for (const QVariantList& row : rows) {
         Record& record = m_records.emplace_back();
@@ -82,6 +82,15 @@ const QSqlDatabase& TCustomQuery::Connect()
         throw EDatabaseError(QStringLiteral("クエリーに接続が割り当てられていません"));
     connection->Open();
     return connection->GetSqlDatabase();
+}
+
+const QStringList& TCustomQuery::DeclaredTypes(const QSqlDatabase& database, const QString& select)
+{
+    if (const QString shape = sqlite::ResultShape(database, select); shape != m_resultShape) {
+        m_declaredTypes = sqlite::DeclaredTypes(database, select);
+        m_resultShape = shape;
+    }
+    return m_declaredTypes;
 }
 
 void TQuery::SetDatabaseName(const QString& name)

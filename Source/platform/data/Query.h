@@ -33,9 +33,13 @@ protected:
 private:
     void Load() override;
     const QSqlDatabase& Connect();
+    const QStringList& DeclaredTypes(const QSqlDatabase& database, const QString& select);
 
     TStringList m_sql;
     int m_rowsAffected = -1;
+    /// SQLite is slow to tell the types, so they are kept for the next select of the same shape.
+    QString m_resultShape;
+    QStringList m_declaredTypes;
 };
 
 /// A query that is given its connection.

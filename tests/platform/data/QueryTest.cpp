@@ -41,6 +41,20 @@ private slots:
             "0x01|null|True|0");
     }
 
+    void theTypesFollowTheTable()
+    {
+        ScratchDatabase database;
+        TADOQuery query;
+        query.SetConnection(&database.Connection());
+        for (const auto& [declared, type] : {std::pair{"date", ftDate}, {"money", ftCurrency}}) {
+            database.Run("drop table if exists T");
+            database.CreateTable("T", QString("V ") + declared);
+            query.SetSQL("select V from T");
+            query.Open();
+            QCOMPARE(query.GetField(0).GetDataType(), type);
+        }
+    }
+
     void aFigureIsStoredExactlyOrRefused()
     {
         const QString figure = "1234567890123456.7891";

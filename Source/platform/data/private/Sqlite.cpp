@@ -1,6 +1,7 @@
 #include <tavernwick/platform/data/private/Sqlite.h>
 
 #include <tavernwick/platform/data/SqlText.h>
+#include <tavernwick/platform/data/private/SqlTokens.h>
 
 #include <QScopeGuard>
 
@@ -81,6 +82,17 @@ QStringList DeclaredTypes(const QSqlDatabase& database, const QString& select)
          Select(database, "select type from pragma_table_info('tavernwick_columns')"))
         types << column[0].toString();
     return types;
+}
+
+QString ResultShape(const QSqlDatabase& database, const QString& select)
+{
+    const QVariant schema = Select(database, "pragma schema_version").at(0).at(0);
+    QString shape = database.connectionName() + u' ' + database.databaseName() + u' ' + schema.toString();
+    for (const SqlToken& token : ReadSqlTokens(select)) {
+        if (token.IsName() || token.kind == SqlToken::Symbol)
+            shape += u' ' + token.text;
+    }
+    return shape;
 }
 
 } // namespace tavernwick::sqlite

@@ -23,4 +23,8 @@ int Execute(const QSqlDatabase& database, const QString& text);
 /// and none at all unless it is a select.
 QStringList DeclaredTypes(const QSqlDatabase& database, const QString& select);
 
+/// A text that stays the same while DeclaredTypes does, and is much quicker to get: the statement without its
+/// literals, and the state of the schema.
+QString ResultShape(const QSqlDatabase& database, const QString& select);
+
 } // namespace tavernwick::sqlite
