@@ -5,7 +5,8 @@
 
 namespace tavernwick {
 
-/// A control that draws itself and never takes the focus. Its parent shows wherever it draws nothing.
+/// A control that draws itself and never takes the focus; a click on it leaves the focus where it is. Its
+/// parent shows wherever it draws nothing.
 class TGraphicControl : public Control<QWidget>
 {
     Q_OBJECT
@@ -15,7 +16,7 @@ signals:
     TAVERNWICK_CONTROL_EVENTS
 
 protected:
-    explicit TGraphicControl(QWidget* parent) : Control(parent) {}
+    explicit TGraphicControl(QWidget* parent);
 
     virtual void Paint(TPainterCanvas& canvas) = 0;
     void paintEvent(QPaintEvent* event) override;
