@@ -31,10 +31,17 @@ TQBtn::~TQBtn() = default;
 
 QSize TQBtn::sizeHint() const
 {
-    return DefaultSize;
+    constexpr QSize Padding(12, 8);
+    return DefaultSize.expandedTo(m_glyph->ContentSize() + Padding);
 }
 
 // Properties
+
+void TQBtn::SetCaption(const QString& text)
+{
+    if (SetLook(m_caption, text))
+        updateGeometry();
+}
 
 void TQBtn::ConditionalCaption(const QString& caption, const QString& guide)
 {
@@ -56,17 +63,19 @@ QPixmap TQBtn::GetGlyph() const
 void TQBtn::SetGlyph(const QPixmap& strip)
 {
     m_glyph->SetGlyph(strip);
+    updateGeometry();
     update();
 }
 
-int TQBtn::GetNumGlyphs() const
+TNumGlyphs TQBtn::GetNumGlyphs() const
 {
     return m_glyph->GetNumGlyphs();
 }
 
-void TQBtn::SetNumGlyphs(int count)
+void TQBtn::SetNumGlyphs(TNumGlyphs count)
 {
     m_glyph->SetNumGlyphs(count);
+    updateGeometry();
     update();
 }
 
@@ -149,14 +158,23 @@ bool TQBtn::IsInside(int x, int y) const
     return rect().adjusted(0, 0, 0, 1).contains(x, y);
 }
 
+/// The release goes elsewhere when a dialog or menu opens while the mouse button is held.
+void TQBtn::EndLostDrag(TShiftState shift)
+{
+    if (!(shift & ssLeft))
+        SetLook(m_drag, Drag::None);
+}
+
 void TQBtn::MouseDown(Qt::MouseButton button, TShiftState shift, int x, int y)
 {
+    // Before the handler, so that a dialog or menu that it opens lets the face up again.
+    if (button == Qt::LeftButton)
+        SetLook(m_drag, Drag::Inside);
+    EndLostDrag(shift);
+
     const QPointer<QObject> alive(this);
     TGraphicControl::MouseDown(button, shift, x, y);
-    if (!alive || button != Qt::LeftButton || !isEnabled())
-        return;
-    SetLook(m_drag, Drag::Inside);
-    if (shift & ssDouble && m_down)
+    if (alive && button == Qt::LeftButton && shift & ssDouble && m_down)
         TGraphicControl::DblClick();
 }
 
@@ -168,6 +186,7 @@ void TQBtn::MouseMove(TShiftState shift, int x, int y)
         return;
     // Qt reports no entering or leaving while a mouse button is held.
     SetLook(m_onTrack, rect().contains(x, y));
+    EndLostDrag(shift);
     if (m_drag != Drag::None)
         SetLook(m_drag, IsInside(x, y) ? Drag::Inside : Drag::Outside);
 }
@@ -194,6 +213,8 @@ void TQBtn::MouseEnter()
 void TQBtn::MouseLeave()
 {
     SetLook(m_onTrack, false);
+    if (m_drag == Drag::Inside)
+        SetLook(m_drag, Drag::Outside);
     TGraphicControl::MouseLeave();
 }
 
@@ -293,7 +314,8 @@ void TQBtn::ActionChange(const QAction& action, ActionValues& taken)
 
     if (GetGlyph().isNull() && !action.icon().isNull()) {
         const int usual = style()->pixelMetric(QStyle::PM_SmallIconSize);
-        SetGlyph(action.icon().pixmap(action.icon().availableSizes().value(0, {usual, usual}), 1.0));
+        SetGlyph(action.icon().pixmap(action.icon().availableSizes().value(0, {usual, usual}),
+                                      devicePixelRatio()));
         SetNumGlyphs(1);
     }
 }

@@ -26,6 +26,11 @@ namespace tavernwick {
 
 class TButtonGlyph;
 
+/// From 1 up.
+using TPositiveInt = int;
+/// From 1 to 4.
+using TNumGlyphs = int;
+
 /// A button with a gradient face that never takes the focus, so a click leaves the field being typed in
 /// alone. A handler may delete it.
 class TQBtn : public TGraphicControl, public AcceleratorTarget, public IntegerTags<int>, public StringTags
@@ -112,10 +117,10 @@ public:
     void SetAVPitch(bool on) { SetLookNow(m_evenPitch, on); }
     /// "&" marks the accelerator.
     QString GetCaption() const { return m_caption; }
-    void SetCaption(const QString& text) { SetLook(m_caption, text); }
+    void SetCaption(const QString& text);
     /// The size of the corner ellipse of a gtNormal face.
-    int GetCurve() const { return m_curve; }
-    void SetCurve(int pixels) { SetLookNow(m_curve, std::max(pixels, 1)); }
+    TPositiveInt GetCurve() const { return m_curve; }
+    void SetCurve(TPositiveInt pixels) { SetLookNow(m_curve, std::max(pixels, 1)); }
     TColor GetDownColor() const { return m_downColor; }
     void SetDownColor(TColor color) { SetLookNow(m_downColor, color); }
     /// Whether the face stands out only under the mouse.
@@ -124,8 +129,8 @@ public:
     /// Images side by side for up, disabled, down and latched. Square ones set NumGlyphs.
     QPixmap GetGlyph() const;
     void SetGlyph(const QPixmap& strip);
-    int GetNumGlyphs() const;
-    void SetNumGlyphs(int count);
+    TNumGlyphs GetNumGlyphs() const;
+    void SetNumGlyphs(TNumGlyphs count);
 
     bool GetGradient() const { return m_gradient; }
     void SetGradient(bool on) { SetLook(m_gradient, on); }
@@ -138,8 +143,8 @@ public:
     TColor GetGradientEndColor() const { return m_gradientEndColor; }
     void SetGradientEndColor(TColor color) { SetLook(m_gradientEndColor, color); }
     /// How many times sooner than its centre a gtNormal face reaches the end colour.
-    int GetGradientRatio() const { return m_gradientRatio; }
-    void SetGradientRatio(int ratio) { SetLook(m_gradientRatio, std::max(ratio, 1)); }
+    TPositiveInt GetGradientRatio() const { return m_gradientRatio; }
+    void SetGradientRatio(TPositiveInt ratio) { SetLook(m_gradientRatio, std::max(ratio, 1)); }
     TColor GetGradientStartColor() const { return m_gradientStartColor; }
     void SetGradientStartColor(TColor color) { SetLook(m_gradientStartColor, color); }
 
@@ -194,6 +199,7 @@ public:
     QString GetTagString() const { return m_tagString; }
     void SetTagString(const QString& text) { m_tagString = text; }
 
+    /// 60 by 40, or what caption and glyph need.
     QSize sizeHint() const override;
 
 protected:
@@ -229,6 +235,7 @@ private:
     void Accelerate() override { Click(); }
 
     bool IsInside(int x, int y) const;
+    void EndLostDrag(TShiftState shift);
     void UpdateExclusive();
     void FollowAction(bool keepOwnValues);
     void ActionChange(const QAction& action, ActionValues& taken);
@@ -244,14 +251,14 @@ private:
     bool m_down = false;
     bool m_evenPitch = false;
     QString m_caption;
-    int m_curve = 3;
+    TPositiveInt m_curve = 3;
     TColor m_downColor = clWhite;
     bool m_flat = false;
     bool m_gradient = true;
     qbtn::TGradientType m_gradientType = qbtn::gtDual;
     TGradientDirection m_gradientDirection = gdVertical;
     TColor m_gradientEndColor = DualEndColor;
-    int m_gradientRatio = 7;
+    TPositiveInt m_gradientRatio = 7;
     TColor m_gradientStartColor = clBtnShadow;
     QString m_guide;
     QString m_guideBase;

@@ -173,6 +173,30 @@ private slots:
         QCOMPARE(even, Look(button));
     }
 
+    void aLayoutIsAskedForRoomForCaptionAndGlyph()
+    {
+        TQBtn button;
+        button.setFont(SharpFont());
+        QCOMPARE(button.sizeHint(), QSize(60, 40));
+        button.SetCaption("■■■■■");
+        button.SetGlyph(Strip({Red}));
+        button.resize(300, 60);
+        const QSize whole = Ink(button).size();
+        button.resize(button.sizeHint());
+        QCOMPARE(Ink(button).size(), whole);
+    }
+
+    void aGlyphForADenseScreenKeepsItsSize()
+    {
+        TQBtn button;
+        button.SetGlyph(Strip({Red, Green}));
+        const QImage usual = Look(button);
+        QPixmap dense = Strip({Red, Green}).scaled(40, 20);
+        dense.setDevicePixelRatio(2);
+        button.SetGlyph(dense);
+        QCOMPARE(Look(button), usual);
+    }
+
     void eachStateShowsItsImage()
     {
         TQBtn button;

@@ -5,7 +5,9 @@
 
 #include <tavernwick/decor/QBtn.h>
 
+#include <QDialog>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalSpy>
 
 using namespace tavernwick;
@@ -58,6 +60,31 @@ private slots:
         QCOMPARE(form->TakeLog(), "a.MouseDown a.MouseUp");
         Type("{Tab}");
         QCOMPARE(form->FocusName(), "edit");
+    }
+
+    void aContainerDoesNotGetTheFocusEither()
+    {
+        auto* area = form->Add<QScrollArea>("area");
+        area->setWidget(a);
+        area->show();
+        Click(a, QPoint(5, 5));
+        QCOMPARE(form->TakeLog(), "a.Click");
+        QCOMPARE(form->FocusName(), "edit");
+        Type("{Tab}");
+        QCOMPARE(form->FocusName(), "area");
+        QVERIFY(!a->focusProxy());
+    }
+
+    void aPressThatOpensADialogDoesNotStick()
+    {
+        QDialog dialog(form.get());
+        connect(a, &TQBtn::OnMouseDown, &dialog, &QDialog::open, Qt::SingleShotConnection);
+        Press();
+        QCOMPARE(a->GetState(), bsUp);
+        Release();
+        dialog.close();
+        Click(a, {}, Qt::MiddleButton);
+        QCOMPARE(form->TakeLog(), "");
     }
 
     void draggingOutLetsGo()

@@ -30,6 +30,18 @@ void TButtonGlyph::SetNumGlyphs(int count)
     ReleaseImages();
 }
 
+/// A picture made for a dense screen has more pixels than it covers.
+QSize TButtonGlyph::GlyphSize() const
+{
+    return QSize(m_strip.width() / m_count, m_strip.height()) / m_strip.devicePixelRatio();
+}
+
+QSize TButtonGlyph::ContentSize() const
+{
+    const QSize caption = TTextBlock(m_owner.font(), m_owner.GetCaption(), CaptionFormat).Size();
+    return {GlyphSize().width() + caption.width(), std::max(GlyphSize().height(), caption.height())};
+}
+
 void TButtonGlyph::PaintContent(TPainterCanvas& canvas, const QRect& client)
 {
     const TTextBlock caption(canvas.Font, m_owner.GetCaption(), CaptionFormat);
@@ -88,12 +100,13 @@ void TButtonGlyph::PaintGlyph(TPainterCanvas& canvas, const QRect& client, QSize
         image = GlyphImage(m_strip.toImage(), m_count, state);
 
     QPoint position =
-        GlyphPosition(client, image.size(), caption, {Layout(), m_owner.GetMargin(), m_owner.GetSpacing()});
+        GlyphPosition(client, GlyphSize(), caption, {Layout(), m_owner.GetMargin(), m_owner.GetSpacing()});
     if (m_owner.IsPressed())
         position += QPoint(1, 1);
+    const QRect place(position, GlyphSize());
     if (!m_owner.GetTransparent() && state != bsExclusive)
-        canvas.FillRect({position, image.size()}, clBtnFace);
-    canvas.Painter().drawImage(position, image);
+        canvas.FillRect(place, clBtnFace);
+    canvas.Painter().drawImage(place, image);
 }
 
 void TButtonGlyph::PaintGuide(TCanvas& canvas, const QRect& client, int captionHeight) const

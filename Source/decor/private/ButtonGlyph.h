@@ -21,10 +21,12 @@ public:
     /// Drops the images made for the states, which hold system colours.
     void ReleaseImages() { m_images = {}; }
 
+    /// Of glyph and caption side by side.
+    QSize ContentSize() const;
     void PaintContent(TPainterCanvas& canvas, const QRect& client);
 
 private:
-    QSize GlyphSize() const { return {m_strip.width() / m_count, m_strip.height()}; }
+    QSize GlyphSize() const;
     TButtonLayout Layout() const;
     QRect CaptionRect(const QRect& client, int height) const;
 
