@@ -3,13 +3,13 @@
 namespace tavernwick {
 namespace {
 
-constexpr QSize DefaultSize(105, 105);
+constexpr QSize ImageSize(105, 105);
 
 } // namespace
 
 TCustomImage::TCustomImage(Placement placement, QWidget* parent) : Control(parent), m_placement(placement)
 {
-    resize(DefaultSize);
+    resize(ImageSize);
     m_picture.OnChange = [this] {
         updateGeometry();
         update();
@@ -18,7 +18,7 @@ TCustomImage::TCustomImage(Placement placement, QWidget* parent) : Control(paren
 
 QSize TCustomImage::sizeHint() const
 {
-    return m_picture.Empty() ? DefaultSize : m_picture.Size();
+    return m_picture.Empty() ? ImageSize : m_picture.Size();
 }
 
 TBitmap TCustomImage::BlankBitmap(TColor color) const

@@ -8,7 +8,7 @@ namespace tavernwick {
 
 namespace {
 
-constexpr QSize DefaultSize(65, 17);
+constexpr QSize LabelSize(65, 17);
 
 bool Manages(const QLayout* layout, const QWidget* widget)
 {
@@ -24,7 +24,7 @@ bool Manages(const QLayout* layout, const QWidget* widget)
 
 TCustomLabel::TCustomLabel(QWidget* parent) : TGraphicControl(parent)
 {
-    resize(DefaultSize);
+    resize(LabelSize);
 }
 
 void TCustomLabel::SetCaption(const QString& caption)
@@ -38,7 +38,7 @@ void TCustomLabel::SetCaption(const QString& caption)
 
 QSize TCustomLabel::sizeHint() const
 {
-    return m_caption.isEmpty() ? DefaultSize : LaidOut(width()).Size();
+    return m_caption.isEmpty() ? LabelSize : LaidOut(width()).Size();
 }
 
 void TCustomLabel::Paint(TPainterCanvas& canvas)

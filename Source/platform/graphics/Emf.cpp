@@ -7,7 +7,7 @@
 namespace tavernwick {
 namespace {
 
-enum RecordType {
+enum EmfRecordType {
     EmrHeader = 1,
     EmrEof = 14,
     EmrSetBkMode = 18,
@@ -20,7 +20,7 @@ enum RecordType {
     EmrExtTextOutW = 84,
 };
 
-QByteArray Record(RecordType type, const QByteArray& fields)
+QByteArray Record(EmfRecordType type, const QByteArray& fields)
 {
     return Packed<qint32>(type, 8 + fields.size()) + fields;
 }
@@ -116,7 +116,7 @@ private:
                                 Bounds({}) + Packed<qint32>(textOffset + units.size()) + units + advances);
     }
 
-    void Add(RecordType type, const QByteArray& fields)
+    void Add(EmfRecordType type, const QByteArray& fields)
     {
         m_records += Record(type, fields);
         ++m_recordCount;

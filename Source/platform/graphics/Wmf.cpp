@@ -7,7 +7,7 @@
 namespace tavernwick {
 namespace {
 
-enum RecordType {
+enum WmfRecordType {
     MetaEof = 0x0000,
     MetaSetBkMode = 0x0102,
     MetaSetMapMode = 0x0103,
@@ -104,7 +104,7 @@ private:
         Add(MetaSetBkMode, Packed<qint16>(OpaqueBackground));
     }
 
-    void Add(RecordType type, const QByteArray& fields)
+    void Add(WmfRecordType type, const QByteArray& fields)
     {
         const qsizetype words = 3 + fields.size() / 2;
         m_records += Packed<qint32>(words) + Packed<qint16>(type) + fields;
