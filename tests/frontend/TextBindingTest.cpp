@@ -258,6 +258,14 @@ private slots:
         }
     }
 
+    void aDateComesIntoAnEraCellAsItsCode()
+    {
+        ColumnDesk desk(ftDate);
+        TQDBGrid* grid = BindGrid(desk, ntgWareki);
+        desk.Fetch(StrToDateTime("1989/05/01"), 2);
+        QCOMPARE(grid->GetCells(1, 2), "4010501");
+    }
+
     void fetchFillsOneRowOfAGrid()
     {
         ColumnDesk desk(ftString);
