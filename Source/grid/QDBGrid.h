@@ -256,6 +256,7 @@ protected:
     void ColWidthsChanged() override;
     void CellsChanged(const QRect& cells) override;
     void RowMoved(int from, int to) override;
+    void CellsAboutToMove() override { KeepTypedText(); }
     void CursorDisplaced() override { SetCancel(GetCol(), GetRow()); }
     void DrawCell(int col, int row, const QRect& rect, TGridDrawState state) override;
 
@@ -269,6 +270,7 @@ protected:
     void MouseDown(Qt::MouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(Qt::MouseButton button, TShiftState shift, int x, int y) override;
+    bool event(QEvent* event) override;
 
 private:
     friend class TCellData;
@@ -284,10 +286,10 @@ private:
         int validBelow = 0;
     };
 
-    /// What a key's press has left for its release to do.
-    struct HeldKeys {
-        std::optional<QString> textAtReturn;
-        bool deleteKey = false;
+    /// A key that is down, and has left its work to its release.
+    struct HeldKey {
+        Word key = 0;
+        TShiftState shift;
     };
 
     template <class Value>
@@ -318,6 +320,7 @@ private:
     TQErrorType FormatCell(QPoint cell);
     QString CheckMoment(const QString& value, int col, bool date) const;
     bool ValidateCurrent();
+    bool IsChanged() const;
     bool ReportChange();
     bool MayLeave();
     bool MayEnter(QPoint cell);
@@ -330,8 +333,12 @@ private:
     void AutoAppend();
     void ReenterCell();
     void Remember(QPoint cell);
+    bool SettleCell();
+    bool SettleTypedText();
     void KeepTypedText();
     void CutEditorText();
+    void FinishHeldKey();
+    bool FinishHeldKeyBefore(QEvent* input);
 
     int RowOrCurrent(int row) const { return row < 0 ? GetRow() : row; }
     bool IsDataRow(int row) const { return IsDataCell({GetCol(), row}); }
@@ -370,9 +377,13 @@ private:
     TQErrorType m_errorType = ergNone;
     QString m_oldData;
     QPoint m_cancelCell = GetCursor();
-    /// The focus left while text was being typed, so that text is in the cell but has not passed the gate.
-    bool m_leftWhileTyping = false;
-    HeldKeys m_held;
+    /// Set while the gate's handlers run: one that moves the focus on does not mean to cancel the change.
+    bool m_askingHandler = false;
+    HeldKey m_held;
+    /// No key has been pressed since the focus came, so a release of Tab is that of the key that brought it.
+    bool m_justEntered = false;
+    /// Collects what an input method commits while a held key is being finished.
+    std::optional<QString> m_committedMeanwhile;
     TColor m_editorColor = FocusedEditColor;
 
     bool m_twoTone = true;

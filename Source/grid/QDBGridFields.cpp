@@ -198,7 +198,10 @@ QString TQDBGrid::SetNumberAt(int col, int row, const Decimal& value)
         return cell::InvalidValueField;
     const QString text = cell::FromNumber(rules, value);
     SetCells(col, row, text);
-    SetCancel(GetCol(), GetRow());
+    // A refused value in another cell must not become the one that a cancel puts back.
+    if (QPoint(col, row) == GetCursor() ||
+        cell::Validate(CurrentColumn().GetRules(), CurrentText()).error == ergNone)
+        SetCancel(GetCol(), GetRow());
     return text;
 }
 

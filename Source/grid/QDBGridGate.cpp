@@ -62,16 +62,27 @@ bool TQDBGrid::ValidateCurrent()
     return false;
 }
 
+bool TQDBGrid::IsChanged() const
+{
+    return cell::Differ(CurrentColumn().GetRules(), CurrentText(), m_oldData);
+}
+
 bool TQDBGrid::ReportChange()
 {
+    if (!IsChanged())
+        return true;
+    const QScopedValueRollback asking(m_askingHandler, true);
+    const bool hadFocus = Focused();
     bool accept = true;
-    if (cell::Differ(CurrentColumn().GetRules(), CurrentText(), m_oldData))
-        emit OnModified(this, GetCol(), GetRow(), accept);
+    emit OnModified(this, GetCol(), GetRow(), accept);
+    if (!accept && hadFocus && !Focused())
+        GetCancel();
     return accept;
 }
 
 bool TQDBGrid::MayEnter(QPoint cell)
 {
+    const QScopedValueRollback asking(m_askingHandler, true);
     // The handler may take the cell away.
     return IsDataCell(cell) && ColumnAt(cell.x()).GetStay() && TStringGrid::SelectCell(cell.x(), cell.y()) &&
            IsDataCell(cell);
@@ -119,6 +130,7 @@ void TQDBGrid::Skip(QPoint refused)
 {
     // The change has been accepted. Wherever the skip ends, it is not reported again, and no cancel undoes
     // it.
+    SetFormat();
     Remember(GetCursor());
     while (const std::optional<QPoint> next = NextToTry(refused)) {
         if (MayEnter(*next)) {
@@ -233,7 +245,6 @@ void TQDBGrid::Remember(QPoint cell)
 {
     m_oldData = GetCells(cell.x(), cell.y());
     m_cancelCell = cell;
-    m_leftWhileTyping = false;
 }
 
 void TQDBGrid::SetCancel(int col, int row)
@@ -255,15 +266,28 @@ void TQDBGrid::GetCancel()
         SetCellBehindEditor(m_cancelCell, m_oldData);
 }
 
+/// Does what leaving the cell would, but stays. Returns whether the cell passed.
+bool TQDBGrid::SettleCell()
+{
+    HideEditor();
+    if (!MayLeave())
+        return false;
+    SetCancel(GetCol(), GetRow());
+    return true;
+}
+
+bool TQDBGrid::SettleTypedText()
+{
+    GetInplaceEditor().EndComposition();
+    return !HasTypedText() || SettleCell();
+}
+
 /// Before rows shift under the cursor: what the user has typed is taken over if it is right, and else given
 /// up.
 void TQDBGrid::KeepTypedText()
 {
-    if (!HasTypedText() && !m_leftWhileTyping)
-        return;
-    HideEditor();
-    const bool valid = SetFormat() == ergNone || IsBlank(CurrentText());
-    valid&& ReportChange() ? Remember(GetCursor()) : GetCancel();
+    if (!SettleTypedText() || (SetFormat() != ergNone && !IsBlank(CurrentText())))
+        GetCancel();
 }
 
 void TQDBGrid::PrepareEditor()
@@ -294,6 +318,7 @@ void TQDBGrid::DoEnter()
     SetImeMode(CurrentColumn().GetImeMode());
     m_editorColor = m_twoTone && GetRow() % 2 == 0 ? m_twoToneColor : GetColor();
     m_direction = crUp;
+    m_justEntered = true;
     ApplicationComponent = this;
     HideEditor();
     SelectCell(GetCol(), GetRow());
@@ -301,14 +326,16 @@ void TQDBGrid::DoEnter()
 
 void TQDBGrid::DoExit()
 {
-    TStringGrid::DoExit();
-    if (Focused())
-        return; // a handler has taken the focus back
-    ApplicationComponent = nullptr;
     m_held = {};
-    GetInplaceEditor().EndComposition();
-    m_leftWhileTyping = HasTypedText();
-    GetCancel();
+    if (!SettleTypedText())
+        SetFocus();
+    if (!Focused())
+        TStringGrid::DoExit();
+    if (Focused())
+        return; // the text was refused, or a handler has taken the focus back
+    ApplicationComponent = nullptr;
+    if (!m_askingHandler)
+        GetCancel();
     HideEditor();
 }
 

@@ -12,8 +12,9 @@ namespace {
 enum AtEnd {
     Nothing,
     Append,
-    Report,          ///< OnOutOfCells
-    CancelAndReport, ///< the same, after OldData has been put back
+    Settle,          ///< validates and reports a change, as leaving the cell would
+    Report,          ///< the same, then OnOutOfCells unless the change was refused
+    CancelAndReport, ///< OnOutOfCells, after OldData has been put back
     Reenter,
 };
 
@@ -22,7 +23,7 @@ using EndRule = std::array<AtEnd, 4>;
 
 // clang-format off
 constexpr EndRule TabRule           = {Append,          CancelAndReport, Nothing,         CancelAndReport};
-constexpr EndRule ReturnRule        = {Append,          Nothing,         Report,          Report};
+constexpr EndRule ReturnRule        = {Append,          Settle,          Report,          Report};
 constexpr EndRule ViewingReturnRule = {Append,          Nothing,         Nothing,         Reenter};
 constexpr EndRule ArrowRule         = {Append,          CancelAndReport, CancelAndReport, CancelAndReport};
 constexpr EndRule RightAtEndRule    = {Append,          Nothing,         CancelAndReport, CancelAndReport};
@@ -61,15 +62,17 @@ public:
     bool Press(Word& key, TShiftState shift)
     {
         if (const auto exitKey = ExitKeyOf(key); exitKey && !Column().GetFixedKeys().testFlag(*exitKey))
-            m_grid.GetCancel();
+            CancelBehindEditor();
         m_grid.m_direction = crGoodCol;
+        if (key != vkReturn)
+            FComposission = false; // that composition is over, and the next Return ends what is typed here
 
         bool used = false;
         switch (key) {
         case vkReturn:
             return PressReturn(shift);
         case vkDelete:
-            m_grid.m_held.deleteKey = true;
+            m_grid.m_held = {vkDelete, shift};
             return !RefuseDelete(key);
         case vkBack:
             used = m_editor.isReadOnly();
@@ -104,18 +107,27 @@ public:
     bool Release(Word& key, TShiftState shift)
     {
         m_grid.m_direction = crGoodCol;
+        // Without its press, a release has confirmed a conversion, closed a message box or brought the focus.
+        const bool pressed = m_grid.m_held.key == key;
+        if (pressed)
+            m_grid.m_held = {};
         switch (key) {
         case vkReturn:
-            return !std::exchange(FComposission, false) && FinishReturn();
+            return !std::exchange(FComposission, false) && pressed && FinishReturn();
         case vkDelete:
-            return ReleaseDelete(key);
+            if (RefuseDelete(key))
+                return false;
+            if (pressed)
+                FinishDelete();
+            break;
         case vkBack:
             if (CellDiffers() || m_editor.isModified())
                 ReportTyping();
             break;
         case vkTab:
             // With Alt, it was the switch between windows that brought the release here.
-            if (!Has(goTabs) && !shift.testFlag(ssAlt) && Tab(shift, false))
+            if ((pressed || m_grid.m_justEntered) && !Has(goTabs) && !shift.testFlag(ssAlt) &&
+                Tab(shift, false))
                 key = 0;
             break;
         default:
@@ -125,20 +137,6 @@ public:
                 m_grid.ShowEditor();
             ReportTyping();
         }
-        return true;
-    }
-
-    /// Makes the move that a press of Return has left for later. A release without such a press has confirmed
-    /// a conversion, closed a message box or brought the focus here, and a text that has changed since the
-    /// press has been committed by it.
-    bool FinishReturn()
-    {
-        const std::optional<QString> textAtPress = std::exchange(m_grid.m_held.textAtReturn, {});
-        if (!IsEditing() || textAtPress != m_editor.text())
-            return false;
-        m_grid.m_direction = crFwd;
-        if (Exits(ekgReturn))
-            Forward(ReturnRule);
         return true;
     }
 
@@ -171,9 +169,18 @@ private:
 
     void ReportTyping() { emit m_grid.OnChanged(&m_grid, m_grid.GetCol(), m_grid.GetRow()); }
 
+    /// Putting just the separators of an amount back would reload an open editor, and lose its caret.
+    void CancelBehindEditor()
+    {
+        if (!IsEditing() || m_grid.IsChanged())
+            m_grid.GetCancel();
+    }
+
+    bool SettleChange() { return (!m_grid.HasTypedText() && !m_grid.IsChanged()) || m_grid.SettleCell(); }
+
     void ReportEdge()
     {
-        m_grid.GetCancel();
+        CancelBehindEditor();
         emit m_grid.OnOutOfCells(&m_grid, m_grid.m_direction);
     }
 
@@ -221,8 +228,12 @@ private:
         case Append:
             m_grid.AutoAppend();
             break;
+        case Settle:
+            SettleChange();
+            break;
         case Report:
-            emit m_grid.OnOutOfCells(&m_grid, crFwd);
+            if (SettleChange())
+                emit m_grid.OnOutOfCells(&m_grid, crFwd);
             break;
         case CancelAndReport:
             ReportEdge();
@@ -305,7 +316,7 @@ private:
         if (!Column().GetAutoSelect())
             m_grid.ShowEditor();
         if (IsEditing()) {
-            m_grid.m_held.textAtReturn = m_editor.text();
+            m_grid.m_held = {vkReturn, shift};
             return false;
         }
         m_grid.m_direction = crFwd;
@@ -320,6 +331,16 @@ private:
         return true;
     }
 
+    bool FinishReturn()
+    {
+        if (!IsEditing())
+            return false;
+        m_grid.m_direction = crFwd;
+        if (Exits(ekgReturn))
+            Forward(ReturnRule);
+        return true;
+    }
+
     bool RefuseDelete(Word& key)
     {
         if (m_grid.CanEditShow() && !m_editor.isReadOnly())
@@ -329,18 +350,17 @@ private:
         return true;
     }
 
-    bool ReleaseDelete(Word& key)
+    void FinishDelete()
     {
-        if (RefuseDelete(key))
-            return false;
-        if (!std::exchange(m_grid.m_held.deleteKey, false))
-            return true; // the press went to an input method, or to another control
         const bool edited = IsEditing() && m_editor.isModified();
-        if (!IsEditing() || Column().GetAlignment() == taRightJustify)
-            m_grid.SetCells(m_grid.GetCol(), m_grid.GetRow(), {});
+        if (!IsEditing() || Column().GetAlignment() == taRightJustify) {
+            // Through the editor, so that it counts as typed: else an arrow or a click would undo it.
+            m_grid.ShowEditor();
+            m_editor.setText({});
+            m_grid.SetCellBehindEditor(m_grid.GetCursor(), {});
+        }
         if (edited || (m_grid.CurrentText().isEmpty() && CellDiffers()))
             ReportTyping();
-        return true;
     }
 
     TQDBGrid& m_grid;
@@ -349,15 +369,7 @@ private:
 
 void TQDBGrid::KeyDown(Word& key, TShiftState shift)
 {
-    if (key == 0)
-        return;
-    // A fast typist presses the next key before Return is up again, and means it for the next cell.
-    if (key != vkReturn && m_held.textAtReturn && Keyboard(*this).FinishReturn() && !Focused()) {
-        key = 0;
-        return;
-    }
-    m_held.deleteKey = false;
-    if (Keyboard(*this).Press(key, shift))
+    if (key != 0 && Keyboard(*this).Press(key, shift))
         TStringGrid::KeyDown(key, shift);
 }
 
@@ -368,6 +380,12 @@ void TQDBGrid::KeyUp(Word& key, TShiftState shift)
         return;
     TStringGrid::KeyUp(key, shift);
     GetInplaceEditor().setModified(false);
+}
+
+void TQDBGrid::FinishHeldKey()
+{
+    HeldKey held = m_held;
+    Keyboard(*this).Release(held.key, held.shift);
 }
 
 bool TQDBGrid::MoveCell(crDirection direction, TQExitKey key)

@@ -100,7 +100,6 @@ void TQDBGrid::InsertLine(int index)
     KeepTypedText();
     if (index == GetRow())
         GetCancel();
-    SetFormat(); // the current cell may be about to move away
 
     AddEmptyRow();
     ShiftRow(GetRowCount() - 1, index);
@@ -120,8 +119,7 @@ void TQDBGrid::AddEmptyRow()
 void TQDBGrid::AppendLine()
 {
     AddEmptyRow();
-    if (!m_leftWhileTyping)
-        SetCancel(GetCol(), GetRow());
+    SetCancel(GetCol(), GetRow());
     ReenterCell();
 }
 

@@ -36,6 +36,9 @@ private slots:
         row("Return without AutoSelect", "{'AutoSelect':false},{}", "", "{Return}", {2, 1}, ",|,", "");
         row("Return is no exit key", "{'ExitKeys':'ekgTab'},{}", "", "{Return}", {1, 1}, ",|,", "");
         row("Return at the end", plain, "", "{Down}{Right}{Return}", {2, 2}, ",|,", "crFwd");
+        row("Return at the end takes the text over", plain, "", "{Ctrl+End}a{Return}{Return}", {2, 2}, ",|,a", "Modified(2,2) crFwd crFwd");
+        row("also when the grid is full", plain, "append full", "{Ctrl+End}a{Return}", {2, 2}, ",|,a", "Modified(2,2)");
+        row("but not a wrong one", "{'NumericType':'ntgDateym'}", "", "{Down}13{Return}{Return}", {1, 2}, "|13", "Error(1,2) Error(1,2)");
         row("Tab and back", plain, "tabs", "{Tab}{Tab}{Shift+Tab}", {2, 1}, ",|,", "");
         row("the top left edge", plain, "tabs", "{Shift+Tab}{Left}{Up}", {1, 1}, ",|,", "crRev crRev crUp");
         row("the bottom right edge", plain, "tabs", "{Ctrl+End}{Tab}{Right}{Down}", {2, 2}, ",|,", "crFwd crFwd crDown");
@@ -170,18 +173,10 @@ private slots:
         QCOMPARE(sheet.grid->GetCol(), 1);
         Type("{Return}");
         QCOMPARE(sheet.grid->GetCol(), 2);
-    }
 
-    void aKeyPressedBeforeReturnIsUpGoesIntoTheNextCell()
-    {
-        Sheet sheet("{},{},{}");
-        sheet.Open();
-        Type("12");
-        sheet.Press(Qt::Key_Return);
-        Type("3");
-        sheet.Release(Qt::Key_Return);
-        Type("4{Return}");
-        QCOMPARE(sheet.Cells(), "12,34,|,,");
+        FComposission = true; // but not once the user has gone on typing
+        Type("12{Return}34{Return}");
+        QCOMPARE(sheet.Cells(), ",12|34,");
     }
 
     void returnAndEscapeDoNotCloseADialog()

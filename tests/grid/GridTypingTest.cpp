@@ -9,12 +9,6 @@ class GridTypingTest : public QObject
 {
     Q_OBJECT
 
-    static void ShowComposition(const QString& text)
-    {
-        QInputMethodEvent composing(text, {});
-        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &composing);
-    }
-
 private slots:
     void aCellTakesTheCharactersOfItsKindAndFormatsThem()
     {
@@ -105,21 +99,6 @@ private slots:
         QCOMPARE(sheet.EditorText(), "XY");
     }
 
-    void typedTextSurvivesAClickElsewhereButAWrongOneIsGivenUp()
-    {
-        Sheet sheet("{'NumericType':'ntgInteger','MaxValue':5000}");
-        sheet.Fill("1000");
-        sheet.Open();
-        Type("2000");
-        Click(sheet.after);
-        QCOMPARE(sheet.Cells(), "2000|");
-        sheet.ClickCell(1, 1);
-        QCOMPARE(sheet.TakeLog(), "Modified(1,1)");
-        Type("9999{Return}");
-        Click(sheet.after);
-        QCOMPARE(sheet.Cells(), "2,000|");
-    }
-
     void aHandlerThatWritesAnotherCellLeavesTheTypingAlone()
     {
         Sheet sheet("{'NumericType':'ntgInteger'},{'Text':'sum','NumericType':'ntgInteger'}");
@@ -140,6 +119,28 @@ private slots:
         sheet.grid->GetInplaceEditor().setReadOnly(true);
         Type("{Del}{Backspace}x{Return}");
         QCOMPARE(sheet.Cells(), ",bc,,abc|,,,");
+    }
+
+    void whatDeleteHasEmptiedCountsAsTyped()
+    {
+        Sheet sheet("{}", 3);
+        sheet.Fill("1|2|3");
+        sheet.Open();
+        Type("{Del}{Down}{Del}2{Down}{Del}{Esc}");
+        QCOMPARE(sheet.Cells(), "|2|3");
+        Type("{Up}{Down}{Del}");
+        Click(sheet.after);
+        QCOMPARE(sheet.Cells(), "|2|");
+        QCOMPARE(sheet.TakeLog(), "Modified(1,1) Modified(1,3)");
+    }
+
+    void anArrowInsideAnAmountMovesOnlyTheCaret()
+    {
+        Sheet sheet("{'NumericType':'ntgInteger','ExitKeys':'ekgReturn'}");
+        sheet.Fill("|1234");
+        sheet.Open();
+        Type("{Down}{F2}{End}{Left}5{Up}");
+        QCOMPARE(sheet.grid->GetCells(1, 2), "12,354");
     }
 
     void aCompositionOpensTheEditorAndItsReturnDoesNotMove()

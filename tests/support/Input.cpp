@@ -39,15 +39,24 @@ void Type(const QString& keys)
     }
 }
 
+void ShowComposition(const QString& text)
+{
+    QInputMethodEvent composing(text, {});
+    QApplication::sendEvent(QApplication::focusWidget(), &composing);
+}
+
+void CommitComposition(const QString& text)
+{
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(QApplication::focusWidget(), &commit);
+}
+
 void Compose(const QStringList& stages)
 {
-    for (const QString& stage : stages) {
-        QInputMethodEvent composing(stage, {});
-        QApplication::sendEvent(QApplication::focusWidget(), &composing);
-    }
-    QInputMethodEvent commit;
-    commit.setCommitString(stages.last());
-    QApplication::sendEvent(QApplication::focusWidget(), &commit);
+    for (const QString& stage : stages)
+        ShowComposition(stage);
+    CommitComposition(stages.last());
     QTest::keyRelease(QGuiApplication::focusWindow(), Qt::Key_Return);
 }
 

@@ -16,6 +16,10 @@ namespace tavernwick::test {
 /// "12{Return}{Shift+Tab}{Ctrl+V}".
 void Type(const QString& keys);
 
+/// The two things that an input method does: showing the text that is being composed, and committing one.
+void ShowComposition(const QString& text);
+void CommitComposition(const QString& text);
+
 /// Types through an input method: shows each text in turn as the one being composed, then commits the last.
 /// As with a real one, only the release of the confirming Return follows.
 void Compose(const QStringList& stages);

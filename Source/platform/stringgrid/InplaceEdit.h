@@ -17,6 +17,8 @@ public:
     void Load(const QString& text);
     /// Whether the text is no longer the one that was loaded.
     bool HasTypedText() const { return text() != m_loaded; }
+    /// For when the cell no longer holds that text: typing it again then is a change too.
+    void ForgetLoadedText() { m_loaded.reset(); }
     bool IsAllSelected() const { return selectionLength() == text().size(); }
     /// Whether an input method is showing text that it has not committed yet.
     bool IsComposing() const { return m_composing; }
@@ -38,7 +40,7 @@ protected:
 private:
     bool IsDeletion() const;
 
-    QString m_loaded;
+    std::optional<QString> m_loaded;
     QString m_previous;
     bool m_composing = false;
 };

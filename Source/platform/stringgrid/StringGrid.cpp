@@ -166,8 +166,8 @@ void TStringGrid::SetCellBehindEditor(QPoint cell, const QString& text)
     if (m_cells.Get(cell.x(), cell.y()) == text)
         return;
     m_cells.Set(cell.x(), cell.y(), text);
-    if (cell == m_cursor && !HasTypedText() && !m_editor->IsComposing())
-        ReloadEditor();
+    if (cell == m_cursor)
+        HasTypedText() || m_editor->IsComposing() ? m_editor->ForgetLoadedText() : ReloadEditor();
     Announce({cell, cell});
 }
 
@@ -191,6 +191,7 @@ void TStringGrid::ShiftRow(int from, int to)
 
 void TStringGrid::MoveRow(int from, int to)
 {
+    CellsAboutToMove();
     ShiftRow(from, to);
     FollowMovedCells({GetCol(), IndexAfterMove(GetRow(), from, to)});
     RowMoved(from, to);
@@ -203,6 +204,7 @@ void TStringGrid::RowMoved(int from, int to)
 
 void TStringGrid::MoveColumn(int from, int to)
 {
+    CellsAboutToMove();
     HideEditor();
     CheckIndex(from, m_cols.count);
     CheckIndex(to, m_cols.count);

@@ -152,6 +152,7 @@ protected:
     virtual void FixedCountChanged() {}
     virtual void ColWidthsChanged() {}
     virtual void CellsChanged(const QRect& /*cells*/) {}
+    virtual void CellsAboutToMove() {}
     virtual void RowMoved(int from, int to);
     /// The cursor's cell has moved or is gone, and the cursor has followed without asking the gate.
     virtual void CursorDisplaced() {}

@@ -1,0 +1,89 @@
+#include "Sheet.h"
+
+#include <QPushButton>
+
+using namespace tavernwick;
+using namespace tavernwick::test;
+
+/// No right value is lost, and no wrong one stays behind, when a cell is left other than by a move.
+class GridLeavingTest : public QObject
+{
+    Q_OBJECT
+
+    const QString m_limited = "{'NumericType':'ntgInteger','MaxValue':5000}";
+
+private slots:
+    void aButtonFindsTheTypedTextCheckedAndReported()
+    {
+        Sheet sheet(m_limited);
+        auto* save = sheet.Add<QPushButton>("save");
+        connect(save, &QPushButton::clicked, [&] { sheet.log << "saved " + sheet.Cells(); });
+        sheet.Open();
+        Type("2000");
+        Click(save);
+        QCOMPARE(sheet.TakeLog(), "Modified(1,1) saved 2,000|");
+
+        sheet.ClickCell(1, 1);
+        Type("9999");
+        Click(save);
+        QCOMPARE(sheet.TakeLog(), "Error(1,1)");
+        QCOMPARE(sheet.FocusName(), "grid");
+        Click(save); // gives the refused value up
+        QCOMPARE(sheet.TakeLog(), "saved 2,000|");
+    }
+
+    void tabDoesNotLeaveAWrongValue()
+    {
+        Sheet sheet(m_limited + ",{}");
+        sheet.Open();
+        Type("9999{Tab}");
+        QCOMPARE(sheet.FocusName(), "grid");
+        QCOMPARE(sheet.TakeLog(), "Error(1,1)");
+        Type("99{Tab}");
+        QCOMPARE(sheet.FocusName(), "after");
+        QCOMPARE(sheet.Cells(), "99,|,");
+    }
+
+    void aHandlerThatMovesTheFocusOnUndoesNoChange()
+    {
+        for (const bool onModified : {true, false}) {
+            Sheet sheet;
+            sheet.Open();
+            const auto moveOn = [&] { sheet.after->setFocus(); };
+            if (onModified)
+                connect(sheet.grid, &TQDBGrid::OnModified, moveOn);
+            else
+                connect(sheet.grid, &TQDBGrid::OnSelectCell, moveOn);
+            Type("12{Return}");
+            QCOMPARE(sheet.Cells(), "12,|,");
+        }
+    }
+
+    void writingASumDoesNotSettleARefusedValue()
+    {
+        Sheet sheet(m_limited + ",{'Text':'sum','NumericType':'ntgInteger'}");
+        sheet.Open();
+        Type("9999{Return}");
+        sheet.grid->SetValueField("sum", 2, Currency());
+        Click(sheet.after);
+        QCOMPARE(sheet.Cells(), ",|,0");
+    }
+
+    void rowsThatMoveTakeOnlyRightValuesAlong()
+    {
+        Sheet sheet(m_limited);
+        sheet.Open();
+        Type("12");
+        sheet.grid->MoveRow(1, 2);
+        QCOMPARE(sheet.TakeLog(), "Modified(1,1)");
+        Type("9999");
+        sheet.grid->MoveRow(1, 2);
+        QCOMPARE(sheet.TakeLog(), "Error(1,2)");
+        Type("{Down}9999{Return}");
+        sheet.grid->InsertLine(1);
+        QCOMPARE(sheet.Cells(), "|12|");
+    }
+};
+
+TAVERNWICK_TEST(GridLeavingTest)
+#include "GridLeavingTest.moc"
