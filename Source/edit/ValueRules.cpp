@@ -1,9 +1,9 @@
 #include <tavernwick/edit/ValueRules.h>
 
+#include <tavernwick/common/Limits.h>
 #include <tavernwick/common/NumberText.h>
 #include <tavernwick/common/Split.h>
 #include <tavernwick/platform/text/Blanks.h>
-#include <tavernwick/platform/text/Format.h>
 #include <tavernwick/platform/text/Numbers.h>
 
 namespace tavernwick {
@@ -12,6 +12,12 @@ namespace {
 constexpr std::pair<char32_t, TCharType> ExtraCharacters[] = {
     {U'.', ctPeriod}, {U'-', ctMinus}, {U',', ctConmma}, {U'\'', ctQuoted}, {U'"', ctDQuoted},
 };
+
+/// For the date and time kinds, which are in the same order.
+MomentForm FormOf(TNumericType kind)
+{
+    return MomentForm(kind - ntDateym);
+}
 
 TErrorType CheckRange(const ValueRules& rules, const Decimal& value)
 {
@@ -45,18 +51,16 @@ Verdict ValidateQuantity(const ValueRules& rules, const QString& text, const Dec
 
 Verdict ValidateZeroFilled(const ValueRules& rules, const QString& text, bool modified)
 {
-    const auto filled = [&](qint64 value) {
-        return Format(QStringLiteral("%.%1d").arg(FloatToStr(rules.maxValue).size()), {value});
-    };
     if (IsBlank(text))
-        return rules.need ? Verdict{erNeeded, text}
-                          : Verdict{erNone, rules.zeroDisp && !modified ? filled(0) : QString()};
+        return rules.need
+                   ? Verdict{erNeeded, text}
+                   : Verdict{erNone, rules.zeroDisp && !modified ? ZeroFilled(0, rules.maxValue) : QString()};
 
     const bool whole = !text.contains(u'.') && !text.contains(u',');
     const Decimal value = whole ? ReadTypedNumber(Trim(text)).value_or(0) : 0;
     if (const TErrorType error = CheckRange(rules, value))
         return {error, text};
-    return {erNone, value.IsZero() && !rules.zeroDisp ? QString() : filled(*value.ToInt64())};
+    return {erNone, value.IsZero() && !rules.zeroDisp ? QString() : ZeroFilled(value, rules.maxValue)};
 }
 
 Verdict ValidateDateTime(const ValueRules& rules, const QString& text)
@@ -132,18 +136,12 @@ std::optional<TDateTime> ValueRules::ReadDateTime(const QString& text) const
 {
     if (!IsDateTime())
         return {};
-    const QString trimmed = Trim(text);
-    if (trimmed.isEmpty())
-        return BlankDateTime();
-    if (IsDate())
-        return TryStrToDateTime(kind == ntDateym ? trimmed + "/01" : trimmed);
-    return TryStrToTime(kind == ntTimehm ? trimmed + ":00" : trimmed);
+    return IsBlank(text) ? BlankDateTime() : ReadTypedMoment(FormOf(kind), text);
 }
 
 QString ValueRules::WriteDateTime(TDateTime value) const
 {
-    constexpr const char* masks[] = {"yyyy/mm", "yyyy/mm/dd", "hh:nn", "hh:nn:ss"};
-    return FormatDateTime(IsDateTime() ? masks[kind - ntDateym] : "yyyy/mm/dd hh:nn:ss", value);
+    return FormatDateTime(IsDateTime() ? MomentMask(FormOf(kind)) : WholeMomentMask, value);
 }
 
 char32_t ValueRules::Admit(char32_t character) const

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <tavernwick/common/MomentText.h>
 #include <tavernwick/edit/KvTypeDef.h>
-#include <tavernwick/platform/text/DateTime.h>
 #include <tavernwick/platform/text/Decimal.h>
 
 namespace tavernwick {
@@ -45,7 +45,7 @@ struct ValueRules {
     QString CheckTime(const QString& text) const;
     /// For the date and time kinds. A blank text reads as BlankDateTime.
     std::optional<TDateTime> ReadDateTime(const QString& text) const;
-    TDateTime BlankDateTime() const { return IsDate() ? 2.0 : IsTime() ? 0.0 : -1.0; }
+    TDateTime BlankDateTime() const { return IsDate() ? BlankDate : IsTime() ? 0.0 : -1.0; }
     QString WriteDateTime(TDateTime value) const;
 
     /// What a typed character becomes; 0 when this kind does not admit it anywhere.

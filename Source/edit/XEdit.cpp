@@ -1,7 +1,7 @@
 #include <tavernwick/edit/XEdit.h>
 
+#include <tavernwick/common/Limits.h>
 #include <tavernwick/platform/text/Format.h>
-#include <tavernwick/platform/text/Numbers.h>
 
 // The properties that constrain one another, and the sizing.
 
@@ -12,15 +12,6 @@ constexpr int MostDecimals = 10;
 /// The room around the text, on both sides together.
 constexpr int TextMargins = 4;
 constexpr int BorderWidths = 2;
-
-const char MaximumBelowMinimum[] = "最大値が最小値を下回っています";
-const char MinimumAboveMaximum[] = "最小値が最大値を上回っています";
-const char NegativeZeroFill[] = "ZeroFillInteger にはマイナスは使えません";
-
-int LengthOf(qint64 limit)
-{
-    return int(FloatToStr(limit).size());
-}
 
 } // namespace
 
@@ -110,7 +101,7 @@ void TXEdit::SetMaxValue(qint64 value)
         ShowMessage(MaximumBelowMinimum);
     }
     if (conflict || !m_rules.HasDecimals())
-        return SetMaxLength(LengthOf(m_rules.maxValue));
+        return SetMaxLength(LengthOfLimit(m_rules.maxValue));
 
     const QString mask = m_rules.charTypes & ctConmma ? "#,###" : "#";
     ReserveRoomForDecimals(
@@ -128,7 +119,7 @@ void TXEdit::SetMinValue(qint64 value)
         m_rules.minValue = 0;
         ShowMessage(NegativeZeroFill);
     } else if (m_rules.HasDecimals()) {
-        ReserveRoomForDecimals(qMax(LengthOf(m_rules.maxValue), LengthOf(value)));
+        ReserveRoomForDecimals(qMax(LengthOfLimit(m_rules.maxValue), LengthOfLimit(value)));
     }
 }
 

@@ -1,7 +1,6 @@
 #include <tavernwick/grid/CellData.h>
 
 #include <tavernwick/grid/QDBGrid.h>
-#include <tavernwick/grid/private/CellText.h>
 
 #include <cmath>
 
@@ -82,7 +81,7 @@ void TCellData::SetNumber(const Decimal& value)
 TDateTime TCellData::GetAsDateTime() const
 {
     QString text;
-    return IsValid() ? m_grid.GetDateAt(m_col, m_row, text) : cell::BlankDate;
+    return IsValid() ? m_grid.GetDateAt(m_col, m_row, text) : BlankDate;
 }
 
 void TCellData::SetAsDateTime(TDateTime value)
@@ -93,9 +92,9 @@ void TCellData::SetAsDateTime(TDateTime value)
     if (rules.IsNumeric())
         SetAsFloat(rules.IsWhole() ? std::trunc(value) : value);
     else if (rules.kind == ntgDontCare)
-        SetAsString(FormatDateTime(QStringLiteral("yyyy/mm/dd hh:nn:ss"), value));
+        SetAsString(FormatDateTime(WholeMomentMask, value));
     else if (rules.kind != ntgWareki)
-        SetAsString(FormatDateTime(cell::MomentMask(rules.kind), value));
+        SetAsString(FormatDateTime(MomentMask(rules.Form()), value));
 }
 
 } // namespace tavernwick

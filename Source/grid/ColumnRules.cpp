@@ -1,8 +1,8 @@
 #include <tavernwick/grid/ColumnRules.h>
 
+#include <tavernwick/common/Limits.h>
 #include <tavernwick/grid/GridText.h>
 #include <tavernwick/platform/text/Format.h>
-#include <tavernwick/platform/text/Numbers.h>
 
 #include <cmath>
 
@@ -32,13 +32,6 @@ constexpr KindLimits LimitsOfKind[] = {
     {7, 0, 0},              // ntgWareki
 };
 
-const QString NoMinusWhenZeroFilled = QStringLiteral("ZeroFillInteger にはマイナスは使えません");
-
-int TextLength(long double value)
-{
-    return int(FloatToStr(value).size());
-}
-
 } // namespace
 
 void ColumnRules::SetKind(TQNumericType value)
@@ -54,7 +47,7 @@ void ColumnRules::SetKind(TQNumericType value)
     TQCharTypes useful;
     useful.setFlag(ctgPeriod, decimals > 0 && (value == ntgDontCare || next.IsFractional()));
     useful.setFlag(ctgMinus, minValue < 0);
-    useful.setFlag(ctgConmma, value != ntgZeroFillInteger && !next.IsDate() && !next.IsTime());
+    useful.setFlag(ctgConmma, value != ntgZeroFillInteger && !next.IsMoment());
     SetChars(chars & useful);
     if (!chars.testFlag(ctgPeriod))
         decimals = 0;
@@ -105,16 +98,16 @@ QString ColumnRules::CheckMagnitude(long double value, bool designing) const
 {
     if (designing && (value < INT_MIN || value > INT_MAX))
         return Format(QStringLiteral("設計時には%d～%dしか指定できません。"), {INT_MIN, INT_MAX});
-    if (!std::isfinite(value) || TextLength(std::abs(value)) > MaxDigits)
+    if (!std::isfinite(value) || LengthOfLimit(std::abs(value)) > MaxDigits)
         return QStringLiteral("絶対値が大きすぎます(Max18桁)");
-    if (IsWhole() && TextLength(std::abs(value)) > MaxWholeDigits)
+    if (IsWhole() && LengthOfLimit(std::abs(value)) > MaxWholeDigits)
         return QStringLiteral("絶対値が大きすぎます(Max10桁)");
     return {};
 }
 
 void ColumnRules::FitToFractionalRange()
 {
-    maxLength = qMax(TextLength(maxValue), TextLength(minValue)) + (decimals > 0 ? decimals + 1 : 0);
+    maxLength = qMax(LengthOfLimit(maxValue), LengthOfLimit(minValue)) + (decimals > 0 ? decimals + 1 : 0);
     Admit(ctgMinus, minValue < 0);
 }
 
@@ -127,16 +120,16 @@ QString ColumnRules::SetMaxValue(long double value, bool designing)
     if (kind == ntgZeroFillInteger && value < 0) {
         maxValue = LimitsOfKind[kind].maxValue;
         maxLength = LimitsOfKind[kind].maxLength;
-        return NoMinusWhenZeroFilled;
+        return NegativeZeroFill;
     }
     if (value < minValue) {
         maxValue = minValue;
-        maxLength = TextLength(maxValue);
-        return QStringLiteral("最大値が最小値を下回っています");
+        maxLength = LengthOfLimit(maxValue);
+        return MaximumBelowMinimum;
     }
     if (IsWhole()) {
         maxValue = IntPartOf(value);
-        maxLength = TextLength(maxValue);
+        maxLength = LengthOfLimit(maxValue);
         if (minValue >= 0)
             Admit(ctgMinus, false);
     } else {
@@ -154,11 +147,11 @@ QString ColumnRules::SetMinValue(long double value, bool designing)
         return complaint;
     if (value > maxValue) {
         minValue = maxValue;
-        return QStringLiteral("最小値が最大値を上回っています");
+        return MinimumAboveMaximum;
     }
     if (kind == ntgZeroFillInteger && value < 0) {
         minValue = 0;
-        return NoMinusWhenZeroFilled;
+        return NegativeZeroFill;
     }
     if (IsWhole()) {
         minValue = IntPartOf(value);

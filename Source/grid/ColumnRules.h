@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tavernwick/common/MomentText.h>
 #include <tavernwick/edit/KvTypeDef.h>
 
 #include <QString>
@@ -23,6 +24,9 @@ struct ColumnRules {
     bool IsAmount() const { return kind == ntgInteger || IsFractional(); }
     bool IsDate() const { return kind == ntgDateym || kind == ntgDateymd; }
     bool IsTime() const { return kind == ntgTimehm || kind == ntgTimehms; }
+    bool IsMoment() const { return IsDate() || IsTime(); }
+    /// For a date or a time; those kinds are in the same order.
+    MomentForm Form() const { return MomentForm(kind - ntgDateym); }
 
     /// Resets the range and the length, and drops the characters that the new kind has no use for.
     void SetKind(TQNumericType value);

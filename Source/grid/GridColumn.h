@@ -85,7 +85,7 @@ public:
     TQNumericType GetNumericType() const { return m_rules.kind; }
     void SetNumericType(TQNumericType value) { m_rules.SetKind(value); }
     bool IsNumeric() const { return m_rules.IsNumeric(); }
-    bool IsDateTime() const { return m_rules.IsDate() || m_rules.IsTime() || m_rules.kind == ntgWareki; }
+    bool IsDateTime() const { return m_rules.IsMoment() || m_rules.kind == ntgWareki; }
     /// The decimals of ntgExtend and ntgCurrency, up to 10.
     int GetfpLength() const { return m_rules.decimals; }
     void SetfpLength(int value) { m_rules.SetDecimals(value); }

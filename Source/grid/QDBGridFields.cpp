@@ -21,9 +21,9 @@ QString LoadText(const TGridColumn& column)
     const ColumnRules& rules = column.GetRules();
     try {
         if (rules.IsDate())
-            return FormatDateOrEmpty(cell::MomentMask(rules.kind), field->GetAsDateTime());
+            return FormatDateOrEmpty(MomentMask(rules.Form()), field->GetAsDateTime());
         if (rules.IsTime())
-            return FormatDateTime(cell::MomentMask(rules.kind), field->GetAsDateTime());
+            return FormatDateTime(MomentMask(rules.Form()), field->GetAsDateTime());
         const bool binary = field->GetClass() == FieldClass::Binary;
         return binary ? FieldValueText(dataSet, column.GetFieldName()) : field->GetAsString();
     } catch (const Exception&) {

@@ -237,7 +237,7 @@ QString TQDBGrid::CheckMoment(const QString& value, int col, bool date) const
     if (value.isEmpty())
         return {};
     const ColumnRules& rules = ColumnAt(col < 0 ? GetCol() : col).GetRules();
-    return rules.IsDate() == date ? cell::NormalizeMoment(rules.kind, value).value_or(cell::BadFormat)
+    return rules.IsDate() == date ? cell::NormalizeMoment(rules, value).value_or(cell::BadFormat)
                                   : cell::BadFormat;
 }
 

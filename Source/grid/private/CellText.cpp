@@ -1,12 +1,12 @@
 #include <tavernwick/grid/private/CellText.h>
 
+#include <tavernwick/common/Limits.h>
 #include <tavernwick/grid/GridText.h>
 #include <tavernwick/platform/Exception.h>
 #include <tavernwick/platform/text/Blanks.h>
 #include <tavernwick/platform/text/Format.h>
 #include <tavernwick/platform/text/Numbers.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace tavernwick::cell {
@@ -15,40 +15,15 @@ namespace {
 
 constexpr TDateTime Unreadable = -1;
 
-/// A cell holds a part of a date and time; with the prefix and the suffix it can be read as a whole one.
-struct MomentForm {
-    TQNumericType kind;
-    const char *mask, *prefix, *suffix;
-    TDateTime blankValue;
-    const char* blankText;
-};
-
-constexpr MomentForm MomentForms[] = {
-    {ntgDateym, "yyyy/mm", "", "/01", BlankDate, "Invalid Format"},
-    {ntgDateymd, "yyyy/mm/dd", "", "", BlankDate, "1900/01/01"},
-    {ntgTimehm, "hh:nn", "1899/12/30 ", ":00", 0, "00:00"},
-    {ntgTimehms, "hh:nn:ss", "1899/12/30 ", "", 0, "00:00:00"},
-};
-
-const MomentForm* FormOf(TQNumericType kind)
+std::optional<TDateTime> ParseMoment(const ColumnRules& rules, const QString& text)
 {
-    const auto found = std::ranges::find(MomentForms, kind, &MomentForm::kind);
-    return found == std::end(MomentForms) ? nullptr : found;
+    return rules.IsMoment() ? ReadTypedMoment(rules.Form(), text) : std::nullopt;
 }
 
-std::optional<TDateTime> ParseMoment(TQNumericType kind, const QString& text)
+Read<TDateTime> ReadBlankMoment(const ColumnRules& rules)
 {
-    const MomentForm* form = FormOf(kind);
-    if (!form || IsBlank(text))
-        return {};
-    return TryStrToDateTime(form->prefix + Trim(text) + form->suffix);
-}
-
-QString ZeroFilled(const ColumnRules& rules, const Decimal& value)
-{
-    const Decimal whole = value.Rounded(0, Decimal::Ties::ToEven);
-    const QString digits = whole.Abs().ToString().rightJustified(FloatToStr(rules.maxValue).size(), u'0');
-    return whole.IsNegative() ? u'-' + digits : digits;
+    const TDateTime value = rules.IsDate() ? BlankDate : 0;
+    return {value, rules.kind == ntgDateym ? InvalidFormat : FormatDateTime(MomentMask(rules.Form()), value)};
 }
 
 Checked ValidateNumber(const ColumnRules& rules, const QString& text)
@@ -94,9 +69,9 @@ Checked Validate(const ColumnRules& rules, const QString& text)
 {
     if (rules.IsNumeric())
         return ValidateNumber(rules, text);
-    if (!rules.IsDate() && !rules.IsTime())
+    if (!rules.IsMoment())
         return {ergNone, text};
-    if (const std::optional<QString> normal = NormalizeMoment(rules.kind, text))
+    if (const std::optional<QString> normal = NormalizeMoment(rules, text))
         return {ergNone, *normal};
     return {rules.IsDate() ? ergDate : ergTime, text};
 }
@@ -116,23 +91,17 @@ bool HoldsValue(const ColumnRules& rules, const QString& text)
     return rules.IsNumeric() ? !CommaStrToDecimal(text).IsZero() : !IsBlank(text);
 }
 
-QString MomentMask(TQNumericType kind)
+std::optional<QString> NormalizeMoment(const ColumnRules& rules, const QString& text)
 {
-    const MomentForm* form = FormOf(kind);
-    return form ? form->mask : QString();
-}
-
-std::optional<QString> NormalizeMoment(TQNumericType kind, const QString& text)
-{
-    if (const std::optional<TDateTime> moment = ParseMoment(kind, text))
-        return FormatDateTime(MomentMask(kind), *moment);
+    if (const std::optional<TDateTime> moment = ParseMoment(rules, text))
+        return FormatDateTime(MomentMask(rules.Form()), *moment);
     return {};
 }
 
 QString FromNumber(const ColumnRules& rules, const Decimal& value)
 {
     if (rules.kind == ntgZeroFillInteger)
-        return ZeroFilled(rules, value);
+        return ZeroFilled(value, rules.maxValue);
     return value.ToFixed(rules.decimals, rules.chars.testFlag(ctgConmma));
 }
 
@@ -142,7 +111,7 @@ std::optional<QString> FromText(const ColumnRules& rules, const QString& text)
         return QString();
     if (rules.IsNumeric())
         return FromNumber(rules, CommaStrToDecimal(text));
-    return rules.IsDate() || rules.IsTime() ? NormalizeMoment(rules.kind, text) : text;
+    return rules.IsMoment() ? NormalizeMoment(rules, text) : text;
 }
 
 QString ReadPlain(const ColumnRules& rules, const QString& text)
@@ -151,7 +120,7 @@ QString ReadPlain(const ColumnRules& rules, const QString& text)
         return text;
     if (IsBlank(text) && !rules.showsZero)
         return {};
-    return rules.IsAmount() ? StripCommas(text) : ZeroFilled(rules, CommaStrToDecimal(text));
+    return rules.IsAmount() ? StripCommas(text) : FromNumber(rules, CommaStrToDecimal(text));
 }
 
 Read<Decimal> ReadNumber(const ColumnRules& rules, const QString& text)
@@ -166,11 +135,11 @@ Read<qint64> ReadInteger(const ColumnRules& rules, const QString& text, const QS
     if (!rules.IsNumeric() && !rules.IsDate())
         return {0, InvalidValueField};
     if (IsBlank(text))
-        return {0, rules.IsDate() ? FormatDateTime(MomentMask(ntgDateymd), BlankDate) : QString()};
+        return {0, rules.IsDate() ? FormatDateTime(MomentMask(MomentForm::Date), BlankDate) : QString()};
     if (rules.IsNumeric()) {
         if (const std::optional<qint64> number = ToInteger(CommaStrToFloat(text), mode))
             return {*number, QString::number(*number)};
-    } else if (const std::optional<TDateTime> date = ParseMoment(rules.kind, text)) {
+    } else if (const std::optional<TDateTime> date = ParseMoment(rules, text)) {
         return {*ToInteger(*date, mode), text};
     }
     return {0, InvalidFormat};
@@ -181,13 +150,12 @@ Read<TDateTime> ReadMoment(const ColumnRules& rules, const QString& text, const 
 {
     if (rules.kind == ntgWareki)
         return ReadEraDate(Trim(text), eras, eraMask);
-    const MomentForm* form = FormOf(rules.kind);
-    if (!form)
+    if (!rules.IsMoment())
         return {Unreadable, NotDateField};
     if (IsBlank(text))
-        return {form->blankValue, form->blankText};
-    if (const std::optional<TDateTime> moment = ParseMoment(rules.kind, text))
-        return {*moment, rules.IsTime() ? text + form->suffix : text};
+        return ReadBlankMoment(rules);
+    if (const std::optional<TDateTime> moment = ParseMoment(rules, text))
+        return {*moment, rules.kind == ntgTimehm ? text + ":00" : text};
     return {Unreadable, InvalidFormat};
 }
 
@@ -199,7 +167,7 @@ QString Masked(const ColumnRules& rules, const QString& text, const EraTable& er
         return text;
     if (rules.IsNumeric())
         return FormatFloat(mask, CommaStrToDecimal(text));
-    const std::optional<TDateTime> moment = ParseMoment(rules.kind, text);
+    const std::optional<TDateTime> moment = ParseMoment(rules, text);
     if (!moment)
         return {};
     return rules.IsDate() ? FormatDateOrEmpty(mask, *moment) : FormatDateTime(mask, *moment);

@@ -19,9 +19,6 @@ inline const QString InvalidDateFormat = QStringLiteral("Invalid Date Format");
 inline const QString InvalidTimeFormat = QStringLiteral("Invalid Time Format");
 inline const QString NotDateField = QStringLiteral("Not Date Field");
 
-/// The date that a blank cell reads as: 1900-01-01.
-constexpr TDateTime BlankDate = 2;
-
 struct Checked {
     TQErrorType error;
     /// Formatted, or as it was when there is an error.
@@ -37,10 +34,8 @@ bool Differ(const ColumnRules& rules, const QString& text, const QString& other)
 /// A zero is no value.
 bool HoldsValue(const ColumnRules& rules, const QString& text);
 
-/// How a cell of a date or time kind writes its value; empty for the other kinds.
-QString MomentMask(TQNumericType kind);
-/// The date or time in that form; nothing when the text is none, or the kind is another.
-std::optional<QString> NormalizeMoment(TQNumericType kind, const QString& text);
+/// The date or time as the column writes it; nothing when the text is none, or the kind is another.
+std::optional<QString> NormalizeMoment(const ColumnRules& rules, const QString& text);
 
 /// The number as a cell of a numeric kind holds it, whatever the range.
 QString FromNumber(const ColumnRules& rules, const Decimal& value);

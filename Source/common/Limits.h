@@ -1,0 +1,19 @@
+#pragma once
+
+#include <tavernwick/platform/text/Decimal.h>
+
+// What the ranges of an edit and of a grid's column have in common.
+
+namespace tavernwick {
+
+constexpr auto MaximumBelowMinimum = "最大値が最小値を下回っています";
+constexpr auto MinimumAboveMaximum = "最小値が最大値を上回っています";
+constexpr auto NegativeZeroFill = "ZeroFillInteger にはマイナスは使えません";
+
+/// The characters that it takes to type a limit.
+int LengthOfLimit(const Decimal& limit);
+
+/// The nearest whole number, ties to even, filled with zeros to the length of the maximum.
+QString ZeroFilled(const Decimal& value, const Decimal& maximum);
+
+} // namespace tavernwick
