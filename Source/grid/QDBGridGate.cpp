@@ -9,6 +9,17 @@
 #include <QScopedValueRollback>
 
 namespace tavernwick {
+namespace {
+
+/// Qt cannot close an input method, and an open one turns digits into full-width ones, which only free text
+/// takes.
+TImeMode ImeModeFor(const TGridColumn& column)
+{
+    return column.GetImeMode() == imClose && column.GetNumericType() != ntgDontCare ? imDisable
+                                                                                    : column.GetImeMode();
+}
+
+} // namespace
 
 bool TQDBGrid::SelectCell(int col, int row)
 {
@@ -92,7 +103,7 @@ void TQDBGrid::SetUpEntry(QPoint cell)
 {
     SetCancel(cell.x(), cell.y());
     SetFormat();
-    SetImeMode(ColumnAt(cell.x()).GetImeMode());
+    SetImeMode(ImeModeFor(ColumnAt(cell.x())));
     m_editorColor = FocusedEditColor;
 }
 
@@ -315,7 +326,7 @@ void TQDBGrid::CutEditorText()
 void TQDBGrid::DoEnter()
 {
     TStringGrid::DoEnter();
-    SetImeMode(CurrentColumn().GetImeMode());
+    SetImeMode(ImeModeFor(CurrentColumn()));
     m_editorColor = m_twoTone && GetRow() % 2 == 0 ? m_twoToneColor : GetColor();
     m_direction = crUp;
     m_justEntered = true;

@@ -145,7 +145,7 @@ private slots:
 
     void aCompositionOpensTheEditorAndItsReturnDoesNotMove()
     {
-        Sheet sheet("{'ImeMode':'imOpen'},{'NumericType':'ntgInteger','ImeMode':'imDisable'}");
+        Sheet sheet("{'ImeMode':'imOpen'},{'NumericType':'ntgInteger'}");
         sheet.Fill("old");
         sheet.Open();
         QVERIFY(sheet.grid->testAttribute(Qt::WA_InputMethodEnabled));
@@ -166,7 +166,7 @@ private slots:
 
     void committedTextIsFilteredLikeTyping()
     {
-        Sheet sheet("{'NumericType':'ntgInteger'}");
+        Sheet sheet("{'NumericType':'ntgInteger','ImeMode':'imOpen'}");
         sheet.Open();
         Compose({"1あ2"});
         QCOMPARE(sheet.EditorText(), "12");
