@@ -53,7 +53,7 @@ void TXBarImage::SetStopChar(QChar ch)
 
 void TXBarImage::SetSymbolCharCase(TSymbolCharCase charCase)
 {
-    m_charCase = std::clamp(charCase, scUpperCase, scLowerCase);
+    m_charCase = KnownOr("SymbolCharCase", charCase, m_charCase);
     const QPointer<QObject> alive(this);
     SetStartChar(GetStartChar());
     if (alive)
@@ -95,8 +95,9 @@ void TXBarImage::SetTransparent(bool transparent)
 
 void TXBarImage::SetPictureType(TPictureType type)
 {
+    type = KnownOr("PictureType", type, m_pictureType);
     if (m_autoFit)
-        Change(m_pictureType, std::clamp(type, ptBMP, ptWMF));
+        Change(m_pictureType, type);
 }
 
 void TXBarImage::SetGuide(BarStyle::Guide& guide, const QString& text)

@@ -75,7 +75,7 @@ public:
     QString GetCaption() const;
     void SetCaption(const QString& caption);
     TBarType GetBarType() const { return m_style.type; }
-    void SetBarType(TBarType type) { Change(m_style.type, std::clamp(type, btJAN, btCODE93)); }
+    void SetBarType(TBarType type) { Change(m_style.type, KnownOr("BarType", type, m_style.type)); }
     /// Whether a check character is added where the symbology leaves that open.
     bool GetCD() const { return m_options.addCheck; }
     void SetCD(bool add);

@@ -33,7 +33,10 @@ public:
     void SetCaption(const QString& caption) { Change(m_caption, caption); }
 
     TQRLevel GetCorrectLevel() const { return m_correctLevel; }
-    void SetCorrectLevel(TQRLevel level) { Change(m_correctLevel, std::clamp(level, qrLevel0L, qrLevel3H)); }
+    void SetCorrectLevel(TQRLevel level)
+    {
+        Change(m_correctLevel, KnownOr("CorrectLevel", level, m_correctLevel));
+    }
 
     /// 0 to 7, or -1 for the mask that is easiest to read.
     int GetMaskingNo() const { return m_maskingNo; }

@@ -6,11 +6,11 @@
 namespace tavernwick::labels {
 Q_NAMESPACE
 
-enum TShadowType { stNone, stLeftTop, stRightTop, stLeftBottom, stRightBottom };
+enum TShadowType : int { stNone, stLeftTop, stRightTop, stLeftBottom, stRightBottom };
 Q_ENUM_NS(TShadowType)
 
 /// Counter-clockwise.
-enum TVLabelAngle { va0, va90, va180, va270 };
+enum TVLabelAngle : int { va0, va90, va180, va270 };
 Q_ENUM_NS(TVLabelAngle)
 
 } // namespace tavernwick::labels

@@ -14,7 +14,7 @@ namespace tavernwick::qbtn {
 Q_NAMESPACE
 
 /// gtNormal runs in rings from the rim to the centre, gtDual from two opposite edges to the middle.
-enum TGradientType { gtNormal, gtDual };
+enum TGradientType : int { gtNormal, gtDual };
 Q_ENUM_NS(TGradientType)
 
 /// Puts the button on the palette.

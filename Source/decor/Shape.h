@@ -6,7 +6,7 @@
 namespace tavernwick::shapes {
 Q_NAMESPACE
 
-enum TKvShapeType {
+enum TKvShapeType : int {
     // Closed figures, which the brush fills.
     stcRectangle,
     stcSquare,

@@ -11,6 +11,7 @@ namespace dirview {
 Q_NAMESPACE
 
 enum TDriveType {
+    dtNone = 0,
     dtDRIVE_REMOVABLE = 1,
     dtDRIVE_FIXED = 2,
     dtDRIVE_REMOTE = 4,
@@ -22,7 +23,7 @@ Q_DECLARE_FLAGS(TDriveTypes, TDriveType)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TDriveTypes)
 Q_FLAG_NS(TDriveTypes)
 
-enum TAttribute { atReadOnly = 1, atHidden = 2, atSysFile = 4, atDirectory = 8, atArchive = 16 };
+enum TAttribute { atNone = 0, atReadOnly = 1, atHidden = 2, atSysFile = 4, atDirectory = 8, atArchive = 16 };
 Q_DECLARE_FLAGS(TAttributes, TAttribute)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TAttributes)
 Q_FLAG_NS(TAttributes)

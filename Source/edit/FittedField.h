@@ -5,10 +5,10 @@
 namespace tavernwick::fitting {
 Q_NAMESPACE
 
-enum THorizontalAlign { haNone, haLeft, haCenter, haRight, haClient };
+enum THorizontalAlign : int { haNone, haLeft, haCenter, haRight, haClient };
 Q_ENUM_NS(THorizontalAlign)
 
-enum TVerticalAlign { vaNone, vaTop, vaCenter, vaBottom, vaClient };
+enum TVerticalAlign : int { vaNone, vaTop, vaCenter, vaBottom, vaClient };
 Q_ENUM_NS(TVerticalAlign)
 
 } // namespace tavernwick::fitting

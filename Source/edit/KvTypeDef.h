@@ -26,6 +26,7 @@ Q_ENUM_NS(TNumericType)
 
 /// A character that an edit admits beyond those of its kind.
 enum TCharType {
+    ctNone = 0,
     ctPeriod = 1 << 0,
     ctMinus = 1 << 1,
     ctConmma = 1 << 2, ///< in a number: show thousands separators
@@ -38,6 +39,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TCharTypes)
 
 /// A key that may leave a field.
 enum TExitKey {
+    ekNone = 0,
     ekReturn = 1 << 0,
     ekRight = 1 << 1,
     ekLeft = 1 << 2,

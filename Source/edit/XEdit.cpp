@@ -60,6 +60,7 @@ void TXEdit::SetNumericType(TNumericType kind)
 
 void TXEdit::SetCharTypes(TCharTypes types)
 {
+    types = KnownOr("CharTypes", types, m_rules.charTypes);
     TCharTypes open;
     if (m_rules.kind == ntDontCare)
         open = ValueRules().charTypes;

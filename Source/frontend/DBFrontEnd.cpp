@@ -81,7 +81,12 @@ QString TDBFrontEnd::GetFullName() const
 
 void TDBFrontEnd::SetItemsText(const QString& text)
 {
-    Quietly([&] { m_items.SetText(text); });
+    // Designer shows what is recorded. At run time a form without its bindings must not pass for a sound one.
+    const auto assign = [&] { m_items.SetText(text); };
+    if (IsDesigning())
+        Quietly(assign);
+    else
+        Guarded([&] { Recorded(assign); });
 }
 
 TDBFrontEndItem* TDBFrontEnd::FindField(const QString& name) const

@@ -8,7 +8,7 @@ namespace tavernwick::integer_type {
 Q_NAMESPACE
 
 /// What a list, or a group of check boxes or radio buttons, stands for in its column.
-enum TIntegerType {
+enum TIntegerType : int {
     itInteger,    ///< the entry's text; in a group, the member's HelpContext
     itItemIndex,  ///< the position
     itValues,     ///< the part of the entry after the separator; in a group, the member's HelpKeyword

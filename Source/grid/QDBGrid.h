@@ -10,11 +10,17 @@ namespace tavernwick::qdbgrid {
 Q_NAMESPACE
 
 /// gtDual runs to the end colour and back.
-enum TGradientType { gtNormal, gtDual };
+enum TGradientType : int { gtNormal, gtDual };
 Q_ENUM_NS(TGradientType)
 
 /// How the corner, where fixed rows and columns meet, is filled.
-enum TLeftTopGradientDirection { ltgdHorizontal, ltgdVertical, ltgdStartColor, ltgdEndColor, ltgdFixedColor };
+enum TLeftTopGradientDirection : int {
+    ltgdHorizontal,
+    ltgdVertical,
+    ltgdStartColor,
+    ltgdEndColor,
+    ltgdFixedColor
+};
 Q_ENUM_NS(TLeftTopGradientDirection)
 
 class PFault : public Exception

@@ -5,13 +5,13 @@
 namespace tavernwick::bevel {
 Q_NAMESPACE
 
-enum TBevelCut { bvNone, bvLowered, bvRaised };
+enum TBevelCut : int { bvNone, bvLowered, bvRaised };
 Q_ENUM_NS(TBevelCut)
 
-enum TBevelKind { bkNone, bkTile, bkSoft, bkFlat };
+enum TBevelKind : int { bkNone, bkTile, bkSoft, bkFlat };
 Q_ENUM_NS(TBevelKind)
 
-enum TBorderStyle { bsNone, bsSingle };
+enum TBorderStyle : int { bsNone, bsSingle };
 Q_ENUM_NS(TBorderStyle)
 
 } // namespace tavernwick::bevel

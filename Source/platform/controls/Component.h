@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaEnum>
 #include <QWidget>
 
 namespace tavernwick {
@@ -21,7 +22,7 @@ public:
     virtual bool AcceptsControls() const { return false; }
 
     /// A stored form calls these around the other properties; the argument only makes them property setters.
-    void BeginLoading(bool = true) { m_loading = true; }
+    void BeginLoading(bool = true);
     void EndLoading(bool = true);
 
 protected:
@@ -31,11 +32,28 @@ protected:
     /// All of its own stored properties have arrived. The components after it may not exist yet.
     virtual void Loaded() {}
 
+    /// For a setter that cannot hold a value outside its enumeration even for a moment: the value, or else
+    /// `present`.
+    template <class Enumeration>
+    Enumeration KnownOr(const char* property, Enumeration value, Enumeration present) const
+    {
+        if (IsKnown(QMetaEnum::fromType<Enumeration>(), int(value)))
+            return value;
+        ReportUnknownChoice(property);
+        return present;
+    }
+
     static bool LoadingMarker() { return true; }
 
 private:
+    static bool IsKnown(const QMetaEnum& names, int value);
+    void RestoreUnknownChoices();
+    void ReportUnknownChoice(const char* property) const;
+
     QWidget* m_widget;
     bool m_loading = false;
+    /// The enumerations and sets as the loading found them, by property index.
+    QList<std::pair<int, int>> m_choices;
 };
 
 /// The form that an object is on; null for a form itself.

@@ -12,7 +12,7 @@ class QListView;
 namespace tavernwick::combo_box {
 Q_NAMESPACE
 
-enum TComboBoxStyle {
+enum TComboBoxStyle : int {
     csDropDown,          ///< a line of text and a list that drops down
     csSimple,            ///< a line of text above a list that always shows
     csDropDownList,      ///< only the items can be chosen

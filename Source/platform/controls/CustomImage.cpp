@@ -33,14 +33,14 @@ TBitmap TCustomImage::BlankBitmap(TColor color) const
 void TCustomImage::paintEvent(QPaintEvent*)
 {
     TPainterCanvas canvas(this);
+    const QSize spare = m_placement == Placement::Center ? size() - m_picture.Size() : QSize(0, 0);
+    m_picture.Draw(canvas, {spare.width() / 2, spare.height() / 2});
     if (IsDesigning()) {
         // Otherwise an empty image could not be found on the form.
         canvas.Pen.Style = psDash;
         canvas.Brush.Style = bsClear;
         canvas.Rectangle(rect());
     }
-    const QSize spare = m_placement == Placement::Center ? size() - m_picture.Size() : QSize(0, 0);
-    m_picture.Draw(canvas, {spare.width() / 2, spare.height() / 2});
 }
 
 } // namespace tavernwick

@@ -10,7 +10,7 @@ namespace tavernwick::input_method {
 Q_NAMESPACE
 
 /// What a field asks of the input method.
-enum TImeMode {
+enum TImeMode : int {
     imDisable, ///< keys go past it
     imClose,   ///< it is told that Latin text is expected
     imOpen,    ///< it is told that any text is expected

@@ -27,6 +27,7 @@ private:
     const QMetaObject* m_type;
     mutable QPointer<QObject> m_target;
     mutable QString m_pendingName;
+    mutable bool m_reported = false;
 };
 
 /// A weak reference from one component to another. It is null once the target is destroyed. Publish it as a

@@ -22,7 +22,7 @@ std::pair<TAlign, int> AlignOrder(const TCustomPanel* panel)
 {
     const QRect place = panel->geometry();
     const int distances[] = {0, place.top(), -place.bottom(), place.left(), -place.right(), 0};
-    return {panel->GetAlign(), distances[panel->GetAlign()]};
+    return {panel->GetAlign(), distances[qBound(alNone, panel->GetAlign(), alClient)]};
 }
 
 /// Cuts the panel's place off the free area.
@@ -81,7 +81,7 @@ TCustomPanel::TCustomPanel(QWidget* parent) : TCustomControl(parent)
 
 void TCustomPanel::SetAlign(TAlign align)
 {
-    m_align = align >= alNone && align <= alClient ? align : alNone;
+    m_align = align;
     if (m_align == alNone)
         AlignPanelsOf(parentWidget());
     Realign();

@@ -6,7 +6,7 @@
 namespace tavernwick::panel {
 Q_NAMESPACE
 
-enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum TAlign : int { alNone, alTop, alBottom, alLeft, alRight, alClient };
 Q_ENUM_NS(TAlign)
 
 } // namespace tavernwick::panel

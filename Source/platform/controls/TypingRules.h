@@ -7,7 +7,7 @@ class QLineEdit;
 namespace tavernwick::typing {
 Q_NAMESPACE
 
-enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+enum TEditCharCase : int { ecNormal, ecUpperCase, ecLowerCase };
 Q_ENUM_NS(TEditCharCase)
 
 } // namespace tavernwick::typing

@@ -5,10 +5,10 @@
 namespace tavernwick::alignment {
 Q_NAMESPACE
 
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TAlignment : int { taLeftJustify, taRightJustify, taCenter };
 Q_ENUM_NS(TAlignment)
 
-enum TTextLayout { tlTop, tlCenter, tlBottom };
+enum TTextLayout : int { tlTop, tlCenter, tlBottom };
 Q_ENUM_NS(TTextLayout)
 
 constexpr Qt::Alignment ToQtAlignment(TAlignment alignment)

@@ -6,11 +6,11 @@
 namespace tavernwick::glyph {
 Q_NAMESPACE
 
-enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+enum TButtonLayout : int { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
 Q_ENUM_NS(TButtonLayout)
 
 /// In the order of the images in a glyph. bsDown is held down by the mouse, bsExclusive latched.
-enum TButtonState { bsUp, bsDisabled, bsDown, bsExclusive };
+enum TButtonState : int { bsUp, bsDisabled, bsDown, bsExclusive };
 Q_ENUM_NS(TButtonState)
 
 } // namespace tavernwick::glyph

@@ -5,7 +5,7 @@
 namespace tavernwick::gradient {
 Q_NAMESPACE
 
-enum TGradientDirection { gdHorizontal, gdVertical };
+enum TGradientDirection : int { gdHorizontal, gdVertical };
 Q_ENUM_NS(TGradientDirection)
 
 } // namespace tavernwick::gradient

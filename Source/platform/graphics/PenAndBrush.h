@@ -10,10 +10,10 @@
 namespace tavernwick::strokes {
 Q_NAMESPACE
 
-enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
+enum TPenStyle : int { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
 Q_ENUM_NS(TPenStyle)
 
-enum TBrushStyle {
+enum TBrushStyle : int {
     bsSolid,
     bsClear,
     bsHorizontal,

@@ -11,6 +11,7 @@ namespace tavernwick::stringgrid {
 Q_NAMESPACE
 
 enum TGridOption {
+    goNone = 0,
     goFixedVertLine = 1 << 0,
     goFixedHorzLine = 1 << 1,
     goVertLine = 1 << 2,
