@@ -6,6 +6,7 @@
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerFormWindowCursorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
+#include <QtDesigner/QDesignerPropertySheetExtension>
 #include <QtDesigner/QDesignerTaskMenuExtension>
 #include <QtDesigner/QExtensionFactory>
 #include <QtDesigner/QExtensionManager>
@@ -24,8 +25,12 @@ void EditCollection(QWidget* component, CollectionOwner& owner)
     if (editor.exec() != QDialog::Accepted)
         return;
 
-    // Designer has to make the change itself, or it could not undo it.
-    if (const QVariant after = component->property(property); after != before && form) {
+    // Designer has to make the change itself, or it could not undo it. Its own form of the value carries the
+    // mark that keeps the text from the translators.
+    if (component->property(property) != before && form) {
+        auto* sheet =
+            qt_extension<QDesignerPropertySheetExtension*>(form->core()->extensionManager(), component);
+        const QVariant after = sheet->property(sheet->indexOf(property));
         component->setProperty(property, before);
         form->cursor()->setWidgetProperty(component, property, after);
     }

@@ -3,6 +3,7 @@
 #include "CollectionMenu.h"
 #include "FormKeeper.h"
 
+#include <tavernwick/platform/collections/Collection.h>
 #include <tavernwick/platform/controls/Component.h>
 
 #include <QMetaProperty>
@@ -26,12 +27,19 @@ QString UntranslatedTexts(const QMetaObject& type)
     return xml;
 }
 
-/// A label without a caption could not be found on the form.
-QString FirstCaption(const QWidget& sample, const QString& caption)
+/// What a component has when it is dropped on a form.
+QString FirstProperties(QWidget& sample, const QString& objectName)
 {
-    if (!sample.inherits("tavernwick::TCustomLabel"))
-        return {};
-    return QStringLiteral("<property name='Caption' stdset='0'><string>%1</string></property>").arg(caption);
+    const QString xml =
+        QStringLiteral("<property name='%1' stdset='0'><string notr='%2'>%3</string></property>");
+    // A label without a caption could not be found.
+    if (sample.inherits("tavernwick::TCustomLabel"))
+        return xml.arg("Caption", "false", objectName);
+    // The collection editor can keep a text untranslatable, but not make it so.
+    if (auto* owner = dynamic_cast<CollectionOwner*>(&sample))
+        return xml.arg(owner->GetCollectionProperty(), "true",
+                       owner->GetCollection().GetText().toHtmlEscaped());
+    return {};
 }
 
 } // namespace
@@ -72,7 +80,7 @@ QString PaletteEntry::domXml() const
                           "</ui>")
         .arg(ShortName(), name(), objectName, QString::number(size.width()), QString::number(size.height()),
              QtBaseOf(*m_class.type).className(), UntranslatedTexts(*m_class.type),
-             FirstCaption(*sample, objectName));
+             FirstProperties(*sample, objectName));
 }
 
 void PaletteEntry::initialize(QDesignerFormEditorInterface* editor)

@@ -145,6 +145,7 @@ private slots:
         });
         menu->preferredEditAction()->trigger();
 
+        QVERIFY(designed.Save().contains("notr=\"true\">[{"));
         const auto form = LoadForm(designed.Save());
         QCOMPARE(form->findChild<TQDBGrid*>()->GetFieldIndex("備考"), 2);
         QCOMPARE(form->findChild<TQDBGrid*>()->GetOptions(), grid->GetOptions());
