@@ -34,6 +34,7 @@ test_packages=(
     sqlite3
     xauth
     xclip
+    xdotool
     xvfb
     zbar-tools
     zint
@@ -63,4 +64,8 @@ build_in() {
     shift
     cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release --log-level=WARNING "$@"
     cmake --build "$folder"
+}
+
+has_display() {
+    [[ -n ${DISPLAY-}${WAYLAND_DISPLAY-} ]]
 }
