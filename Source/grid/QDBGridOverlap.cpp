@@ -20,6 +20,16 @@ bool BeginsInput(const QEvent& event)
            !static_cast<const QKeyEvent&>(event).isAutoRepeat();
 }
 
+/// What has become of a composition that began just as the cursor moved; empty when it goes on. Where the
+/// input method is off, it is over even if nothing was committed, and the key meant a plain digit or letter.
+QString TextCutShort(const QEvent& input, const QString& committed, const QWidget& receiver)
+{
+    if (input.type() != QEvent::InputMethod || receiver.testAttribute(Qt::WA_InputMethodEnabled))
+        return committed;
+    const auto& begun = static_cast<const QInputMethodEvent&>(input);
+    return (begun.commitString() + begun.preeditString()).normalized(QString::NormalizationForm_KC);
+}
+
 } // namespace
 
 bool TQDBGrid::event(QEvent* event)
@@ -38,20 +48,24 @@ bool TQDBGrid::event(QEvent* event)
     return TStringGrid::event(event);
 }
 
-/// Returns whether that has disposed of the input too. It follows the focus, and a composition that the move
-/// has cut short gives way to what it committed.
+/// Returns whether that has disposed of the input too, which goes wherever the focus is afterwards.
 bool TQDBGrid::FinishHeldKeyBefore(QEvent* input)
 {
     m_committedMeanwhile.emplace();
     Guarded([this] { FinishHeldKey(); });
-    QInputMethodEvent commit;
-    commit.setCommitString(std::exchange(m_committedMeanwhile, std::nullopt).value_or(QString()));
+    const QString committed = *std::exchange(m_committedMeanwhile, std::nullopt);
+    QWidget* receiver = FocusOf(window());
+    if (!receiver)
+        return true;
 
-    const bool cutShort = !commit.commitString().isEmpty();
-    if (Focused() && !cutShort)
+    QInputMethodEvent commit;
+    commit.setCommitString(TextCutShort(*input, committed, *receiver));
+    if (!commit.commitString().isEmpty())
+        QCoreApplication::sendEvent(receiver, &commit);
+    else if (receiver != this)
+        QCoreApplication::sendEvent(receiver, input);
+    else
         return false;
-    if (QWidget* receiver = FocusOf(window()))
-        QCoreApplication::sendEvent(receiver, cutShort ? &commit : input);
     return true;
 }
 

@@ -46,19 +46,24 @@ private slots:
         QCOMPARE(sheet.Cells(), "山田,太郎,|,,");
     }
 
-    void whatTheMoveMakesTheInputMethodCommitGoesIntoTheNextCell()
+    void aCompositionThatTheMoveCutsShortGoesIntoTheNextCell()
     {
-        Sheet sheet("{},{},{}");
+        Sheet sheet("{},{},{'NumericType':'ntgInteger','ImeMode':'imDisable'}");
+        const auto returnInto = [&](const QString& composition) {
+            sheet.Press(Qt::Key_Return);
+            ShowComposition(composition);
+            sheet.Release(Qt::Key_Return);
+        };
         sheet.Open();
-        Type("12");
+        Type("a");
         connect(
             sheet.grid, &TQDBGrid::OnSelectCell, this, [] { CommitComposition("あ"); },
             Qt::SingleShotConnection);
-        sheet.Press(Qt::Key_Return);
-        ShowComposition("あ");
-        sheet.Release(Qt::Key_Return);
-        Type("{Return}");
-        QCOMPARE(sheet.Cells(), "12,あ,|,,");
+        returnInto("あ");
+        returnInto("１");
+        ShowComposition({}); // an input method that is switched off drops its text
+        Type("2{Return}");
+        QCOMPARE(sheet.Cells(), "a,あ,12|,,");
     }
 
     void theNextKeyFollowsTheFocusOutOfTheGrid()
