@@ -4,11 +4,12 @@
 
 #include <QGroupBox>
 
+class QAbstractButton;
 class QButtonGroup;
 
 namespace tavernwick {
 
-/// A group box that makes a radio button of each of its Items.
+/// A group box that makes a radio button of each of its Items. It is one stop in the tab order.
 class TRadioGroup : public QGroupBox, public Component
 {
     Q_OBJECT
@@ -32,7 +33,9 @@ signals:
     void OnClick(QObject* sender);
 
 private:
+    QAbstractButton* AddButton(int index);
     void ShowChoice();
+    void PlaceTabStop();
 
     QButtonGroup* m_buttons;
     QStringList m_items;

@@ -6,6 +6,7 @@
 #include <tavernwick/platform/controls/CheckListBox.h>
 #include <tavernwick/platform/controls/RadioGroup.h>
 
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
 
@@ -44,6 +45,48 @@ private slots:
         QCOMPARE(group->GetItemIndex(), -1);
         QVERIFY(!buttons[2]->isChecked());
         QCOMPARE(clicks.size(), 2);
+    }
+
+    void aRadioGroupKeepsItsPlaceInTheTabOrder()
+    {
+        Form form;
+        auto* before = form.Add<QLineEdit>("before");
+        auto* group = form.Add<TRadioGroup>("group");
+        auto* after = form.Add<QLineEdit>("after");
+        group->SetItems({"大", "中", "小"}); // last, as in generated code
+        group->SetItemIndex(1);
+        const auto buttons = group->findChildren<QRadioButton*>();
+        form.Show(before);
+        Type("{Tab}");
+        QVERIFY(buttons[1]->hasFocus());
+        Type("{Tab}");
+        QVERIFY(after->hasFocus());
+        Type("{Shift+Tab}{Shift+Tab}");
+        QVERIFY(before->hasFocus());
+
+        QWidget::setTabOrder(after, group);
+        Type("{Tab}");
+        QVERIFY(after->hasFocus());
+        Type("{Tab}{Up}");
+        QCOMPARE(group->GetItemIndex(), 0);
+        Type("{Tab}");
+        QVERIFY(before->hasFocus());
+        Type("{Tab}");
+        QVERIFY(after->hasFocus());
+        group->setFocus();
+        QVERIFY(buttons[0]->hasFocus());
+    }
+
+    void aClickMayReplaceTheItems()
+    {
+        Form form;
+        auto* group = form.Add<TRadioGroup>("group");
+        group->SetItems({"大", "中", "小"});
+        group->SetItemIndex(1);
+        connect(group, &TRadioGroup::OnClick, this, [&] { group->SetItems({"並"}); });
+        form.Show(group->findChildren<QRadioButton*>()[1]);
+        Type("{Down}");
+        QCOMPARE(group->GetItemIndex(), -1);
     }
 
     void everyEntryOfACheckListBoxCanBeTicked()
