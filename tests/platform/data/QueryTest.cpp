@@ -117,6 +117,21 @@ private slots:
         QVERIFY(after[1] != before[1]);
     }
 
+    void aTableThatReplacesARenamedOneHasVersionsToo()
+    {
+        ScratchDatabase database;
+        database.CreateTable("T", "N int");
+        database.Run("insert into T (N) values (1)");
+        database.Run("alter table T rename to OLD_T");
+        database.CreateTable("T", "N int");
+        database.Run("insert into T select * from OLD_T");
+        for (const QString table : {"T", "OLD_T"}) {
+            const QString before = database.Rows("select VERSION from " + table);
+            database.Run("update " + table + " set N = 2");
+            QVERIFY2(database.Rows("select VERSION from " + table) != before, qPrintable(table));
+        }
+    }
+
     void aServerThatEscapesWithBackslashesIsSentNone()
     {
         ScratchDatabase database(ScratchDatabase::MariaDB);

@@ -29,6 +29,16 @@ QString SameRow(const QSqlDatabase& database, const QString& table)
     return parts.isEmpty() ? QStringLiteral("rowid = new.rowid") : parts.join(u" and ");
 }
 
+/// A name that no other table's trigger has. A renamed table takes its triggers along, under their old names.
+QString FreeTriggerName(const QSqlDatabase& database, const QString& table, QString name)
+{
+    const QString taken = "select 1 from sqlite_master where tbl_name collate nocase <> " + QuoteSQL(table) +
+                          " and name collate nocase = ";
+    while (!Select(database, taken + QuoteSQL(name)).empty())
+        name += u'_';
+    return name;
+}
+
 /// The triggers are stored in the file, so the version advances whichever program changes the row.
 void AddRowVersionTriggers(const QSqlDatabase& database, const QString& table, const QString& column)
 {
@@ -36,9 +46,9 @@ void AddRowVersionTriggers(const QSqlDatabase& database, const QString& table, c
     const QString advance = QStringLiteral("begin update %1 set %2 = randomblob(8) where %3; end")
                                 .arg(QuoteName(table), version, SameRow(database, table));
     const auto add = [&](const QString& event, const QString& condition) {
+        const QString name = FreeTriggerName(database, table, table + u'_' + column + "_on_" + event);
         RunStatement(database, QStringLiteral("create trigger if not exists %1 after %2 on %3 %4 %5")
-                                   .arg(QuoteName(table + u'_' + column + "_on_" + event), event,
-                                        QuoteName(table), condition, advance));
+                                   .arg(QuoteName(name), event, QuoteName(table), condition, advance));
     };
     add("insert", {});
     add("update", QStringLiteral("when new.%1 is old.%1").arg(version));
