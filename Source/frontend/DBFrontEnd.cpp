@@ -38,7 +38,8 @@ bool TDBFrontEnd::Fetch(TGridRow row)
     Recorded([&] {
         RequireOpenDataSet();
         const ControlIndex index = IndexControls();
-        for (int i = 0; i < m_items.GetCount(); ++i)
+        const QPointer<QObject> alive(this); // the controls' handlers run
+        for (int i = 0; alive && i < m_items.GetCount(); ++i)
             m_items[i].Fetch(index, row);
     });
     return false;
@@ -169,10 +170,12 @@ ControlIndex TDBFrontEnd::IndexControls()
 
 void TDBFrontEnd::Recorded(const std::function<void()>& action)
 {
+    const QPointer<QObject> alive(this);
     try {
         action();
     } catch (const Exception& error) {
-        Record(error);
+        if (alive)
+            Record(error);
         throw;
     }
 }

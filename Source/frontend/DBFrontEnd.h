@@ -49,7 +49,7 @@ public:
     /// Shows the current record. The items that are bound to a grid fill the given row of it.
     bool Fetch(TGridRow row = -1);
     /// Inserts a row when the record has no row version, as in an empty dataset; otherwise updates the
-    /// columns that changed. Open the dataset again afterwards, to get the new version.
+    /// columns that changed. Afterwards open the dataset again, for the new version, and Fetch.
     bool Post();
     /// Deletes the record's row. Does nothing when the record has no row version.
     bool Delete();

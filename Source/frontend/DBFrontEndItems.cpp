@@ -103,6 +103,7 @@ Column TDBFrontEndItem::Describe() const
     return {.name = m_fieldName,
             .type = field ? std::optional(field->GetDataType()) : std::nullopt,
             .stored = field ? field->GetValue() : FieldValue(),
+            .hasRecord = field && !field->GetDataSet()->IsEmpty(),
             .integerType = m_integerType,
             .indexOffset = m_indexOffset,
             .separator = m_valuesSeparator,

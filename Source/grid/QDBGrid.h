@@ -184,6 +184,7 @@ public:
 
     // Japanese eras; see EraTable.
 
+    const EraTable& GetEras() const { return m_eras; }
     TStringList& GetGStrings() { return m_eras.Lines(); }
     void SetGStrings(const QStringList& lines) { m_eras.Lines().Assign(lines); }
     QString DateToWareki(TDateTime date) const { return m_eras.DateToWareki(date); }

@@ -128,11 +128,51 @@ private slots:
             desk.Item().SetIndexOffset(10);
             QCOMPARE(desk.Literal(), "");
             desk.Fetch(stored);
-            desk.Fetch(QString("99"));
             QCOMPARE(group->GetItemIndex(), 1);
             Press(group->findChildren<QRadioButton*>()[2], " ");
             QCOMPARE(desk.Literal(), literal);
         }
+    }
+
+    void thePreviousRecordsChoiceIsNeitherShownNorPosted()
+    {
+        for (const bool loose : {false, true}) {
+            ColumnDesk desk(ftString);
+            if (loose)
+                desk.Bind<QRadioButton>("V", 0, "A"), desk.Bind<QRadioButton>("V", 1, "B");
+            else
+                desk.Bind<TRadioGroup>("V")->SetItems({"A", "B"});
+            const auto buttons = desk.findChildren<QAbstractButton*>();
+            desk.Item().SetIntegerType(itValues);
+            desk.Item().SetZeroAndNullIsNull(true);
+
+            buttons[0]->click();
+            desk.frontEnd.Fetch(); // without a record, the form's preset stays
+            QCOMPARE(desk.Literal(), "'A'");
+            desk.Fetch({});
+            QCOMPARE(desk.Literal(), "null");
+
+            desk.Fetch(QString("B"));
+            desk.Fetch(QString("obsolete"));
+            QCOMPARE(Ticks(buttons), "--");
+            QVERIFY(!desk.Item().GetDifferent());
+            buttons[1]->click();
+            QCOMPARE(desk.Literal(), "'B'");
+        }
+    }
+
+    void aTextTypedBesideTheButtonsOfAGroupIsPosted()
+    {
+        ColumnDesk desk(ftInteger);
+        auto* other = desk.Bind<QLineEdit>("V", 0);
+        desk.Bind<QRadioButton>("V", 1);
+        auto* second = desk.Bind<QRadioButton>("V", 2);
+        desk.Fetch(Decimal(1));
+        second->click();
+        QCOMPARE(desk.Literal(), "2");
+        desk.Fetch(Decimal(1));
+        Retype(other, "7");
+        QCOMPARE(desk.Literal(), "'7'");
     }
 
     void aSingleCheckBoxIsAFlag()
@@ -229,7 +269,9 @@ private slots:
             {ftBytes, QByteArray("\x02\x01"), "18", "0x0102"},
             {ftVarBytes, QByteArray("\x02"), "1", "0x0102"},
             {ftBytes, {}, "", "0x0102"},
-            {ftWideString, QString("0x0201"), "9", "'0x0102'"},
+            {ftBlob, QByteArray("\x02\x01"), "18", "0x0102"},
+            {ftWideString, QString("0x0201"), "18", "'0x0102'"},
+            {ftWideString, {}, "", "'0x0102'"},
         };
         for (const auto& [type, stored, fetched, literal] : cases) {
             ColumnDesk desk(type);

@@ -177,6 +177,22 @@ private slots:
         QCOMPARE(hinted->text() + '|' + inner->text() + '|' + outer->text(), "1|5|");
     }
 
+    void aControlsHandlerMayDeleteTheFrontEnd()
+    {
+        TClientDataSet record;
+        record.CreateDataSet({{"A", ftString}, {"B", ftString}});
+        record.AppendRecord({QString("a"), QString("b")});
+        Desk desk;
+        auto* first = desk.Bind<QLineEdit>("A");
+        auto* second = desk.Bind<QLineEdit>("B");
+        auto* frontEnd = new TDBFrontEnd(&desk);
+        frontEnd->SetDataSet(&record);
+        frontEnd->SetAutoSetup(true);
+        connect(first, &QLineEdit::textChanged, this, [&] { delete frontEnd; });
+        frontEnd->Fetch();
+        QCOMPARE(first->text() + second->text(), "a");
+    }
+
     void aFailingItemEndsFetchThere()
     {
         ColumnDesk desk(ftString);

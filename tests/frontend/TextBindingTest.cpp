@@ -173,6 +173,38 @@ private slots:
         }
     }
 
+    void aZeroAndABlankAreTwoCodes()
+    {
+        ColumnDesk desk(ftString);
+        TQEdit* edit = desk.BindEdit("V", ntInteger);
+        edit->SetZeroDisp(true);
+        desk.Fetch(QString(""));
+        Retype(edit, "0");
+        QCOMPARE(desk.Literal(), "'0'");
+        desk.Fetch(QString("0"));
+        Retype(edit, "");
+        QCOMPARE(desk.Literal(), "''");
+    }
+
+    void aNullCodeIsNotFilledWithZeros()
+    {
+        ColumnDesk desk(ftString);
+        desk.BindEdit("V", ntZeroFillInteger);
+        desk.Item().SetZeroAndNullIsNull(true);
+        desk.Fetch({});
+        QCOMPARE(desk.Literal(), "null");
+    }
+
+    void aDateArrivesWhenAnotherEditsChangeFetches()
+    {
+        ColumnDesk desk(ftDate);
+        TQEdit* date = desk.BindEdit("V", ntDateymd);
+        auto* search = desk.Add<TQEdit>("search");
+        connect(search, &TQEdit::OnChange, this, [&] { desk.Fetch(QString("2009/2/3")); });
+        Retype(search, "1");
+        QCOMPARE(date->text(), "2009/02/03");
+    }
+
     void aChangedTimeKeepsTheStoredDay()
     {
         ColumnDesk desk(ftDateTime);
@@ -234,6 +266,38 @@ private slots:
         QCOMPARE(desk.Literal(), "'2009/02/28'");
         Retype(parts[2], "30");
         QCOMPARE(desk.Literal(), "refused");
+    }
+
+    void aSplitNumberIsReadAsAnyOther()
+    {
+        ColumnDesk desk(ftInteger);
+        const QList<QLineEdit*> parts{desk.Bind<QLineEdit>("V"), desk.Bind<QLineEdit>("V")};
+        desk.Item().SetValuesSeparator(",");
+        desk.Item().SetDisplayFormat("#,##0");
+        desk.Fetch(Decimal(1234));
+        Retype(parts[0], "2");
+        QCOMPARE(desk.Literal(), "'2234'");
+        Retype(parts[0], "2.5");
+        Retype(parts[1], "");
+        QCOMPARE(desk.Literal(), "refused");
+    }
+
+    void aCellCountsWhileItIsStillBeingTyped()
+    {
+        ColumnDesk desk(ftInteger);
+        TQDBGrid* grid = BindGrid(desk, ntgInteger);
+        desk.frontEnd.SetRow(-1);
+        desk.Show(grid);
+        desk.Fetch(Decimal(5));
+        Type("12");
+        QCOMPARE(desk.Literal(), "12");
+        Type("34567890");
+        QCOMPARE(desk.Literal(), "1234567890");
+        Type("{Ctrl+A}9999999999"); // beyond the column's range
+        QCOMPARE(desk.Literal(), "refused");
+        desk.Fetch(Decimal(7));
+        Type("{Down}{Up}");
+        QCOMPARE(grid->GetCells(1, 1), "7");
     }
 
     void aCellIsReadByTheColumnsClass()

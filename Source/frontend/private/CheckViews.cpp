@@ -8,6 +8,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 
@@ -103,25 +104,31 @@ public:
         for (int i = 0; i < group.size(); ++i) {
             if (QAbstractButton* button = AsCheckControl(group[i].control))
                 m_choices.push_back({button, CodeOf(group[i], *button, i)});
+            else if (auto* line = qobject_cast<QLineEdit*>(group[i].control); line && !line->isReadOnly())
+                m_lines.push_back(line);
         }
     }
 
     void Show(const Shown& value) override
     {
         m_others->Show(value);
+        bool decided = false;
         for (const auto& [button, code] : m_choices) {
             const bool matches = Matches(code, value);
-            if (!button || (IsRadio(button) && !matches))
+            // A new record keeps the radio button that is on.
+            if (!button || (IsRadio(button) && !matches && !m_column.hasRecord))
                 continue;
-            const bool decides = IsRadio(button);
-            SetChecked(button, matches);
-            if (decides)
-                break;
+            const bool checked = matches && !(decided && IsRadio(button));
+            decided = decided || matches;
+            SetChecked(button, checked);
         }
     }
 
     Literal Read() override
     {
+        if (std::ranges::any_of(m_lines, std::bind_front(&CheckGroupView::HoldsOtherValue, this)))
+            return m_others->Read();
+
         QStringList codes;
         for (const auto& [button, code] : m_choices) {
             if (button->isChecked() && !codes.contains(code))
@@ -140,7 +147,7 @@ public:
 
     std::optional<QString> State() const override
     {
-        QString state;
+        QString state = m_others->State().value_or(QString());
         for (const Choice& choice : m_choices)
             state += Mark(choice.button && choice.button->isChecked());
         return state;
@@ -174,7 +181,14 @@ private:
         return StandsFor(code, m_column, value, Qt::CaseSensitive);
     }
 
+    /// An edit beside the buttons takes a value for which none of them stands.
+    bool HoldsOtherValue(const QLineEdit* line) const
+    {
+        return !line->text().isEmpty() && TextLiteral(m_column, line->text()) != StoredLiteral(m_column);
+    }
+
     std::vector<Choice> m_choices;
+    std::vector<QPointer<QLineEdit>> m_lines;
     ViewPointer m_others; ///< a label in the group shows the value's text
 };
 
@@ -186,9 +200,9 @@ public:
 
     void Show(const Shown&) override
     {
-        if (!m_column.Is(FieldClass::Numeric) && !m_column.Is(FieldClass::Binary))
+        if (m_column.Is(FieldClass::DateTime) || m_column.Is(FieldClass::Other))
             return;
-        const auto* bytes = std::get_if<QByteArray>(&m_column.stored);
+        const auto bytes = StoredBytes();
         const quint64 number = StoredBits();
         for (int i = 0; m_control && i < m_control->count(); ++i) {
             const bool set = bytes ? i / 8 < bytes->size() && (bytes->at(i / 8) >> i % 8 & 1)
@@ -217,6 +231,17 @@ public:
     std::optional<QString> ControlState() const override { return BytesToHexText(AsBytes()); }
 
 private:
+    /// A text column holds them in hexadecimal.
+    std::optional<QByteArray> StoredBytes() const
+    {
+        if (const auto* bytes = std::get_if<QByteArray>(&m_column.stored))
+            return *bytes;
+        const auto* text = std::get_if<QString>(&m_column.stored);
+        if (text && text->startsWith(u"0x"))
+            return QByteArray::fromHex(text->mid(2).toLatin1());
+        return {};
+    }
+
     quint64 StoredBits() const
     {
         const auto* number = std::get_if<Decimal>(&m_column.stored);

@@ -10,6 +10,7 @@ struct Column {
     QString name;
     std::optional<TFieldType> type; ///< nothing when the dataset has no such field
     FieldValue stored;
+    bool hasRecord; ///< false in an empty dataset, where the form takes a new one
     TIntegerType integerType;
     int indexOffset;
     QString separator;

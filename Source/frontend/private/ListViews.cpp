@@ -173,7 +173,7 @@ class RadioGroupView : public ViewOf<TRadioGroup>
 public:
     using ViewOf::ViewOf;
 
-    /// A value for which no button stands changes nothing.
+    /// Where no button stands for the value, the previous record's choice goes. A new record keeps it.
     void Show(const Shown& value) override
     {
         const QStringList captions = m_control->GetItems();
@@ -185,11 +185,10 @@ public:
             if (found != captions.end())
                 index = int(found - captions.begin());
         } else {
-            const auto number = WholeNumber(m_column, value);
-            index = number ? IndexAt(number, m_column, captions.size()) : -1;
+            index = IndexAt(WholeNumber(m_column, value), m_column, captions.size());
         }
-        if (index)
-            m_control->SetItemIndex(*index);
+        if (index || m_column.hasRecord)
+            m_control->SetItemIndex(index.value_or(-1));
     }
 
     Literal Read() override

@@ -8,6 +8,7 @@
 #include <tavernwick/edit/QEdit.h>
 #include <tavernwick/frontend/StatementLayout.h>
 #include <tavernwick/grid/QDBGrid.h>
+#include <tavernwick/grid/private/CellText.h>
 #include <tavernwick/platform/controls/Panel.h>
 #include <tavernwick/platform/data/SqlText.h>
 #include <tavernwick/platform/text/Blanks.h>
@@ -27,7 +28,10 @@ void PutText(QWidget* control, const QString& text)
         // An edit that refuses a text goes back to its committed one, which is the previous record's.
         if (edit->GetNumericType() != ntDontCare)
             edit->Clear();
-        if (edit)
+        // An edit does not cut a date to its length while the OnChange of another is running.
+        if (edit && edit->GetIsDateTime() && edit->GetMaxLength() > 0)
+            edit->SetAsString(text.left(edit->GetMaxLength()));
+        else if (edit)
             edit->SetAsString(text);
     } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
         if (line->text() != text || line->isUndoAvailable())
@@ -68,7 +72,10 @@ std::optional<QString> TextState(const QWidget* control)
     if (!edit || !edit->GetIsNumeric())
         return VisibleText(control);
     const auto number = edit->GetIsNull() ? Decimal() : ReadTypedNumber(edit->text());
-    return number ? number->ToString() : edit->text();
+    if (!number)
+        return edit->text();
+    // A zero may differ from a blank. Unlike GetAsString, the property leaves the text alone.
+    return number->IsZero() ? edit->property("AsString").toString() : number->ToString();
 }
 
 /// The edit's AsString, except where that would give nothing for something: a number out of range counts as
@@ -140,6 +147,8 @@ public:
         const auto text = CommittedText(*m_control);
         if (!text || !m_control)
             return Unreadable;
+        if (m_column.zeroIsNull && m_control->GetIsNumeric() && m_control->GetIsNull() && m_column.IsNull())
+            return Null; // a blank code reads as zeros
         if (m_control->GetIsDateTime() && !text->isEmpty()) {
             if (m_column.Is(FieldClass::DateTime))
                 return DateLiteral(m_column, m_control->GetAsDateTime());
@@ -175,31 +184,45 @@ public:
 
     Literal Read() override
     {
-        const auto typed = ControlState();
-        if (!typed)
+        const auto state = ControlState();
+        if (!state)
             return Unreadable;
-        const TGridColumn& definition = m_control->GetGridColumns()[m_col];
-        if (definition.IsNumeric())
-            return TextLiteral(m_column,
-                               IsBlank(*typed) || ReadTypedNumber(*typed) ? Cell().GetAsString() : *typed);
-        if (definition.GetNumericType() == ntgDontCare || !m_column.Is(FieldClass::DateTime) ||
-            IsBlank(*typed))
-            return TextLiteral(m_column, *typed);
-        const TDateTime moment = Cell().GetAsDateTime();
+        const ColumnRules& rules = m_control->GetGridColumns()[m_col].GetRules();
+        QString text = *state;
+        if (rules.IsNumeric() && !IsBlank(text) && !ReadTypedNumber(text))
+            return TextLiteral(m_column, text);
+        if (IsBeingTyped() && !IsBlank(text)) { // it has yet to pass the check of leaving the cell
+            const cell::Checked checked = cell::Validate(rules, text);
+            if (checked.error != ergNone)
+                return Unreadable;
+            text = checked.text;
+        }
+        if (rules.IsNumeric() || rules.kind == ntgDontCare || !m_column.Is(FieldClass::DateTime) ||
+            IsBlank(text))
+            return TextLiteral(m_column, cell::ReadPlain(rules, text));
+        const TDateTime moment = cell::ReadMoment(rules, text, m_control->GetEras(), {}).value;
         return moment == NoDate ? Unreadable : DateLiteral(m_column, moment);
     }
 
     /// Nothing in the title row, for which the grid has only an error text.
     std::optional<QString> ControlState() const override
     {
-        const bool title = m_row == 0 && m_control->GetFixedRows() > 0;
-        return title ? std::nullopt : std::optional(m_control->GetCells(m_col, m_row));
+        if (m_row == 0 && m_control->GetFixedRows() > 0)
+            return {};
+        return IsBeingTyped() ? m_control->GetInplaceEditor().text() : m_control->GetCells(m_col, m_row);
     }
 
     int Row() const override { return m_row; }
 
 private:
     static constexpr TDateTime NoDate = -1;
+
+    /// The editor's text reaches the cell only when the editor closes, which a shortcut does not make it do.
+    bool IsBeingTyped() const
+    {
+        return m_control->GetEditorMode() && m_control->GetInplaceEditor().HasTypedText() &&
+               m_control->GetCol() == m_col && m_control->GetRow() == m_row;
+    }
 
     TCellData& Cell() const { return *m_control->GetCellData(m_col, m_row); }
 
@@ -263,10 +286,10 @@ private:
     {
         if (text.isEmpty())
             return m_column.zeroIsNull ? UnselectedLiteral(m_column) : QStringLiteral("''");
-        if ((m_column.Is(FieldClass::Numeric) && !Decimal::Parse(text)) ||
-            (m_column.Is(FieldClass::DateTime) && !ReadSqlDateTime(text)))
+        const Literal plain = m_column.Is(FieldClass::Numeric) ? CodeLiteral(m_column, text) : text;
+        if (!plain || (m_column.Is(FieldClass::DateTime) && !ReadSqlDateTime(text)))
             return Unreadable;
-        return WithUnicodePrefix(m_column, QuoteSQL(text));
+        return WithUnicodePrefix(m_column, QuoteSQL(*plain));
     }
 
     const Group m_group;
