@@ -100,6 +100,16 @@ private slots:
         QVERIFY(qAbs(age) < 0.01);
     }
 
+    void smallIntegersAndDoublesArriveWhole_data() { ScratchDatabase::TestOnEachEngine(); }
+    void smallIntegersAndDoublesArriveWhole()
+    {
+        QFETCH(ScratchDatabase::Engine, engine);
+        ScratchDatabase database(engine);
+        database.CreateTable("T", "A tinyint, B double, C decimal(20,2), D double");
+        database.Run("insert into T (A, B, C) values (-5, 123456789012.345, 123456789012345678)");
+        QCOMPARE(database.Rows("select A, B, C, D from T"), "-5|123456789012.345|123456789012345678|null");
+    }
+
     void aRowVersionAdvancesWhoeverChangesTheRow()
     {
         ScratchDatabase database;

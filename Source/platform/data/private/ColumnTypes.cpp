@@ -162,6 +162,8 @@ FieldValue ToFieldValue(const QVariant& value, TFieldType type)
         return {};
     if (type == ftBoolean)
         return value.toBool();
+    if (type == ftWord && value.typeId() == QMetaType::UInt) // Qt takes every TINYINT for unsigned
+        return Decimal(qint32(value.toUInt()));
     switch (value.typeId()) {
     case QMetaType::QByteArray:
         return value.toByteArray();
