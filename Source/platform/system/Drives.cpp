@@ -42,6 +42,10 @@ public:
     void Refresh()
     {
         m_volumes = ReadMountTable(m_mountTable);
+        // Inside a chroot the root is no mount point, but it is C: all the same.
+        if (m_mountTable == SystemMountTable &&
+            std::ranges::count(m_volumes, fs::path("/"), &Volume::folder) == 0)
+            m_volumes.insert(m_volumes.begin(), {"/", dkFixed, {}, {}});
         m_drives = m_mapped;
         m_roots.clear();
         for (const auto& [letter, drive] : m_mapped)
