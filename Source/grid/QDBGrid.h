@@ -353,6 +353,7 @@ private:
 
     /// Why a cell cannot be reached; empty when it can.
     QString AccessError(int col, int row) const;
+    QString SplitCell(int col, int row, int index, QStringList& parts) const;
     QString GetFieldAt(int col, int row) const;
     QString SetFieldAt(int col, int row, const QString& value);
     Decimal GetNumberAt(int col, int row, QString& valueText) const;

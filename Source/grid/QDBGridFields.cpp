@@ -139,29 +139,31 @@ TDateTime TQDBGrid::GetDateAt(int col, int row, QString& valueText) const
                    valueText);
 }
 
-QString TQDBGrid::GetIndexedField(const QString& title, int row, int index) const
+/// Cuts a cell at WordWrapChar. Returns why it has no part of that index, or nothing.
+QString TQDBGrid::SplitCell(int col, int row, int index, QStringList& parts) const
 {
-    const int col = GetFieldIndex(title);
-    row = RowOrCurrent(row);
     if (const QString error = AccessError(col, row); !error.isEmpty())
         return error;
-    QStringList parts;
     if (index >= Line_GetS(GetCells(col, row), m_wordWrapChar, parts))
         return cell::InvalidIndex;
     CheckIndex(index, parts.size());
-    return parts[index];
+    return {};
+}
+
+QString TQDBGrid::GetIndexedField(const QString& title, int row, int index) const
+{
+    QStringList parts;
+    const QString error = SplitCell(GetFieldIndex(title), RowOrCurrent(row), index, parts);
+    return error.isEmpty() ? parts[index] : error;
 }
 
 QString TQDBGrid::SetIndexedField(const QString& title, const QString& value, int row, int index)
 {
     const int col = GetFieldIndex(title);
     row = RowOrCurrent(row);
-    if (const QString error = AccessError(col, row); !error.isEmpty())
-        return error;
     QStringList parts;
-    if (index >= Line_GetS(GetCells(col, row), m_wordWrapChar, parts))
-        return cell::InvalidIndex;
-    CheckIndex(index, parts.size());
+    if (const QString error = SplitCell(col, row, index, parts); !error.isEmpty())
+        return error;
     parts[index] = value;
     WriteCell(col, row, parts.join(m_wordWrapChar));
     return value;

@@ -13,10 +13,7 @@ public:
     constexpr TColor(quint32 value = 0) : m_value(value) {}
     TColor(const QColor& color) : m_value(color.blue() << 16 | color.green() << 8 | color.red()) {}
 
-    static constexpr TColor System(QPalette::ColorRole role, QPalette::ColorGroup group = QPalette::Active)
-    {
-        return SystemMark | quint32(group) << 8 | quint32(role);
-    }
+    static constexpr TColor System(QPalette::ColorRole role) { return SystemMark | quint32(role); }
 
     constexpr quint32 Value() const { return m_value; }
     QColor ToQColor() const;
@@ -44,6 +41,5 @@ inline constexpr TColor cl3DLight = TColor::System(QPalette::Midlight);
 inline constexpr TColor cl3DDkShadow = TColor::System(QPalette::Shadow);
 inline constexpr TColor clHighlight = TColor::System(QPalette::Highlight);
 inline constexpr TColor clHighlightText = TColor::System(QPalette::HighlightedText);
-inline constexpr TColor clGrayText = TColor::System(QPalette::Text, QPalette::Disabled);
 
 } // namespace tavernwick

@@ -7,17 +7,6 @@
 #include <utility>
 
 namespace tavernwick {
-namespace {
-
-template <class Number>
-Number Required(const std::optional<Number>& number, const QString& text, const char* kind)
-{
-    if (!number)
-        throw EConvertError(QStringLiteral("'%1' は%2ではありません").arg(text, QString::fromUtf8(kind)));
-    return *number;
-}
-
-} // namespace
 
 std::optional<int> TryStrToInt(const QString& text)
 {
@@ -39,25 +28,11 @@ std::optional<long double> TryStrToFloat(const QString& text)
     return value ? value->ToFloat() : std::nullopt;
 }
 
-std::optional<Currency> TryStrToCurr(const QString& text)
-{
-    const auto value = Decimal::Parse(Trim(text));
-    return value ? value->ToCurrency() : std::nullopt;
-}
-
-int StrToInt(const QString& text)
-{
-    return Required(TryStrToInt(text), text, "整数");
-}
-
-qint64 StrToInt64(const QString& text)
-{
-    return Required(TryStrToInt64(text), text, "整数");
-}
-
 long double StrToFloat(const QString& text)
 {
-    return Required(TryStrToFloat(text), text, "数値");
+    if (const auto value = TryStrToFloat(text))
+        return *value;
+    throw EConvertError(QStringLiteral("'%1' は数値ではありません").arg(text));
 }
 
 QString FloatToStr(const Decimal& value)

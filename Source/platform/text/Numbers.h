@@ -10,12 +10,8 @@ namespace tavernwick {
 std::optional<int> TryStrToInt(const QString& text);
 std::optional<qint64> TryStrToInt64(const QString& text);
 std::optional<long double> TryStrToFloat(const QString& text);
-std::optional<Currency> TryStrToCurr(const QString& text);
 
-// The same, throwing EConvertError instead.
-
-int StrToInt(const QString& text);
-qint64 StrToInt64(const QString& text);
+/// Throws EConvertError where TryStrToFloat gives nothing.
 long double StrToFloat(const QString& text);
 
 /// The shortest text of a number. It has an exponent only beyond the 64-bit integers and below 0.00001.

@@ -38,17 +38,17 @@ private slots:
 
     void readsOnlyWholeNumbers()
     {
-        QCOMPARE(StrToInt(" -12 "), -12);
-        QCOMPARE(StrToInt64("-9223372036854775808"), INT64_MIN);
+        QCOMPARE(TryStrToInt(" -12 ").value(), -12);
+        QCOMPARE(TryStrToInt64("-9223372036854775808").value(), INT64_MIN);
         QVERIFY(StrToFloat("+1.25e2") == 125);
         QVERIFY(StrToFloat(".1") == 0.1L);
-        QCOMPARE(TryStrToCurr("0.00025")->Scaled(), 2);
+        QCOMPARE(Decimal::Parse(u"0.00025")->ToCurrency()->Scaled(), 2);
         for (const QString text :
              {"", "-", ".", "1,000", "1.2.3", "1-2", "１", "1e", "1e99999", "nan", "0x10"})
-            QVERIFY2(!TryStrToFloat(text) && !TryStrToInt64(text) && !TryStrToCurr(text), qPrintable(text));
+            QVERIFY2(!TryStrToFloat(text) && !TryStrToInt64(text), qPrintable(text));
         QVERIFY(!TryStrToInt("2147483648") && !TryStrToInt("1.0") && !TryStrToInt64(QString(400, u'9')));
         QVERIFY(!TryStrToFloat(QString(5000, u'9')) && !TryStrToInt(QString::fromUtf16(u"1\0002", 3)));
-        QVERIFY_THROWS_EXCEPTION(EConvertError, StrToInt("x"));
+        QVERIFY_THROWS_EXCEPTION(EConvertError, StrToFloat("x"));
     }
 
     void rounds()
