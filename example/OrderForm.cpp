@@ -134,6 +134,7 @@ bool OrderForm::FinishTyping()
     }
     if (!m_ui->grid->FoceMove(m_ui->grid->GetCol(), m_ui->grid->GetRow()))
         return false;
+    Recalculate(); // FoceMove raises no OnModified
     m_ui->customer->SetFocus();
     return m_ui->customer->Focused();
 }
