@@ -171,11 +171,6 @@ QByteArray TField::GetAsBytes() const
     return ToBytes(GetValue(), m_definition);
 }
 
-bool TField::GetAsBoolean() const
-{
-    return !IsNull() && ToState(GetValue(), m_definition);
-}
-
 void TField::SetValue(const FieldValue& value)
 {
     if (m_definition.ReadOnly)

@@ -75,7 +75,7 @@ public:
     const QString& GetDisplayFormat() const { return m_displayFormat; }
     void SetDisplayFormat(const QString& mask) { m_displayFormat = mask; }
 
-    // Null reads as empty, 0 or false, and so does every field of an empty dataset. A value that cannot be
+    // Null reads as empty or 0, and so does every field of an empty dataset. A value that cannot be
     // converted throws EConvertError.
 
     const FieldValue& GetValue() const;
@@ -85,18 +85,14 @@ public:
     qint64 GetAsInteger() const;
     TDateTime GetAsDateTime() const;
     QByteArray GetAsBytes() const;
-    bool GetAsBoolean() const;
 
     // These convert to the field's type, and throw EDatabaseError unless the record is being edited.
 
     void SetValue(const FieldValue& value);
     void Clear() { SetValue({}); }
     void SetAsString(const QString& text) { SetValue(text); }
-    void SetAsDecimal(const Decimal& number) { SetValue(number); }
     void SetAsInteger(qint64 number) { SetValue(Decimal(number)); }
     void SetAsDateTime(TDateTime moment) { SetValue(FieldValue(std::in_place_type<TDateTime>, moment)); }
-    void SetAsBytes(const QByteArray& bytes) { SetValue(bytes); }
-    void SetAsBoolean(bool state) { SetValue(FieldValue(std::in_place_type<bool>, state)); }
 
 private:
     friend class TDataSet;
