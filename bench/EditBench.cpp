@@ -20,6 +20,7 @@ public:
     {
         for (int i = 0; i < count; ++i) {
             fields << new Field(this);
+            fields.last()->setFrame(false);
             fields.last()->setGeometry(i % 8 * 100, i / 8 * 24, 96, 22);
         }
         fields.first()->setFocus();
