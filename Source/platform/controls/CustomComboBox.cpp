@@ -51,7 +51,9 @@ void TCustomComboBox::SetUpLine()
 
     lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-        if (!m_typing)
+        if (m_typing)
+            m_editedByTyping = true;
+        else
             Edited(m_length, false);
     });
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
@@ -122,15 +124,12 @@ void TCustomComboBox::Typing(bool completes, QtHandling qtHandling)
 
     const QPointer<QObject> alive(this);
     const qsizetype length = m_length;
-    bool edited = false;
-    const auto watch = connect(lineEdit(), &QLineEdit::textEdited, [&] { edited = true; });
     m_typing = true;
     qtHandling();
     if (!alive)
         return;
     m_typing = false;
-    disconnect(watch);
-    if (edited)
+    if (std::exchange(m_editedByTyping, false))
         Edited(length, completes);
 }
 
@@ -170,12 +169,20 @@ void TCustomComboBox::FoundByTyping()
     const QPointer<QObject> alive(this);
     if (m_autoCloseUp)
         hidePopup();
-    Guarded([&] {
-        if (alive)
-            emit OnChange(this);
+    if (alive)
+        ReportSelection();
+}
+
+/// Raises OnChange and OnSelect. Returns whether both ran to their end and the combo box still exists.
+bool TCustomComboBox::ReportSelection()
+{
+    const QPointer<QObject> alive(this);
+    const bool completed = Guarded([&] {
+        emit OnChange(this);
         if (alive)
             emit OnSelect(this);
     });
+    return completed && alive;
 }
 
 void TCustomComboBox::MatchItemToText()

@@ -124,6 +124,7 @@ private:
     bool HandleListKey(QKeyEvent* event);
     void Choose(int index);
     void Chosen();
+    bool ReportSelection();
 
     template <class QtHandling>
     void Typing(bool completes, QtHandling qtHandling);
@@ -147,6 +148,7 @@ private:
     QElapsedTimer m_sinceSearch;
     qsizetype m_length = 0;
     bool m_typing = false;
+    bool m_editedByTyping = false;
     bool m_composing = false;
 };
 

@@ -96,14 +96,8 @@ void TCustomComboBox::Choose(int index)
 
 void TCustomComboBox::Chosen()
 {
-    const QPointer<QObject> alive(this);
-    Guarded([&] {
-        emit OnChange(this);
-        if (alive)
-            emit OnSelect(this);
-        if (alive)
-            Click();
-    });
+    if (ReportSelection())
+        Guarded([this] { Click(); });
 }
 
 bool TCustomComboBox::eventFilter(QObject* watched, QEvent* event)
