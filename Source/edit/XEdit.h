@@ -133,6 +133,9 @@ public:
     void SetAsDateTime(TDateTime value);
     /// Formats the text on the way. Empty when it is invalid.
     QString GetAsString();
+    /// The same value, leaving the text alone. The property reads this, since Designer reads it at every
+    /// turn.
+    QString PeekAsString() const;
     /// An invalid text is not taken: the committed one comes back.
     void SetAsString(const QString& text);
 
@@ -236,8 +239,6 @@ private:
     bool FillsUp(char32_t character) const;
     void Advance();
 
-    /// AsString without the formatting: Designer reads every property at every turn.
-    QString PeekAsString() const;
     std::optional<Decimal> ReadNumber() const;
     void AssignNumber(const Decimal& value, const char* mask);
 

@@ -74,8 +74,8 @@ std::optional<QString> TextState(const QWidget* control)
     const auto number = edit->GetIsNull() ? Decimal() : ReadTypedNumber(edit->text());
     if (!number)
         return edit->text();
-    // A zero may differ from a blank. Unlike GetAsString, the property leaves the text alone.
-    return number->IsZero() ? edit->property("AsString").toString() : number->ToString();
+    // A zero may differ from a blank.
+    return number->IsZero() ? edit->PeekAsString() : number->ToString();
 }
 
 /// The edit's AsString, except where that would give nothing for something: a number out of range counts as
