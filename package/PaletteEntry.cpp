@@ -46,7 +46,7 @@ QString FirstProperties(QWidget& sample, const QString& objectName)
 
 QIcon PaletteEntry::icon() const
 {
-    const QString bitmap = ":/tavernwick/palette/" + ShortName().toUpper();
+    const QString bitmap = ":/tavernwick/palette/" + ShortClassName(*m_class.type).toUpper();
     QIcon icon{QPixmap(bitmap)};
     icon.addPixmap(QPixmap(bitmap + "24")); // some classes have a second, larger one
     return icon;
@@ -64,7 +64,7 @@ QString PaletteEntry::domXml() const
     const std::unique_ptr<QWidget> sample(m_class.create(nullptr));
     const QSize size = sample->testAttribute(Qt::WA_Resized) ? sample->size() : sample->sizeHint();
 
-    QString objectName = ShortName().mid(1);
+    QString objectName = ShortClassName(*m_class.type).mid(1);
     objectName[0] = objectName[0].toLower();
 
     return QStringLiteral("<ui language='c++' displayname='%1'>"
@@ -78,9 +78,9 @@ QString PaletteEntry::domXml() const
                           "  <propertyspecifications>%7</propertyspecifications>"
                           " </customwidget></customwidgets>"
                           "</ui>")
-        .arg(ShortName(), name(), objectName, QString::number(size.width()), QString::number(size.height()),
-             QtBaseOf(*m_class.type).className(), UntranslatedTexts(*m_class.type),
-             FirstProperties(*sample, objectName));
+        .arg(ShortClassName(*m_class.type), name(), objectName, QString::number(size.width()),
+             QString::number(size.height()), QtBaseOf(*m_class.type).className(),
+             UntranslatedTexts(*m_class.type), FirstProperties(*sample, objectName));
 }
 
 void PaletteEntry::initialize(QDesignerFormEditorInterface* editor)

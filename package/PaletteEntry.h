@@ -29,9 +29,6 @@ public:
     void initialize(QDesignerFormEditorInterface* editor) override;
 
 private:
-    /// Without the namespace.
-    QString ShortName() const { return name().section(QStringLiteral("::"), -1); }
-
     ComponentClass m_class;
     bool m_initialized = false;
 };

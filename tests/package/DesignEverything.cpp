@@ -3,6 +3,7 @@
 #include <support/Designer.h>
 #include <support/Notices.h>
 
+#include <tavernwick/platform/controls/Component.h>
 #include <tavernwick/platform/controls/Registry.h>
 
 #include <QApplication>
@@ -15,11 +16,6 @@ using namespace tavernwick;
 using namespace tavernwick::test;
 
 namespace {
-
-QString ShortName(const ComponentClass& component)
-{
-    return QString(component.type->className()).section("::", -1);
-}
 
 /// For the properties that take only certain values.
 const QVariantHash ChosenValues = {
@@ -87,7 +83,8 @@ QString FormWithPictures()
             if (property.typeId() == QMetaType::QPixmap)
                 pictures += Stored(property.name(), "pixmap", PICTURE);
         }
-        widgets += StoredComponent(ShortName(component), u'a' + ShortName(component), pictures);
+        widgets += StoredComponent(ShortClassName(*component.type), u'a' + ShortClassName(*component.type),
+                                   pictures);
     }
     return StoredForm(widgets);
 }
@@ -108,7 +105,7 @@ int main(int argc, char** argv)
 
     DesignedForm designed(FormWithPictures());
     for (const ComponentClass& component : RegisteredComponents()) {
-        auto* widget = designed.Find<QWidget>(u'a' + ShortName(component));
+        auto* widget = designed.Find<QWidget>(u'a' + ShortClassName(*component.type));
         for (const QMetaProperty& property : StoredProperties(*component.type)) {
             if (property.typeId() != QMetaType::QPixmap)
                 designed.Set(widget, property.name(), OtherValue(property, property.read(widget)));

@@ -77,7 +77,7 @@ private slots:
     void anUnknownNameIsReportedAndLeavesTheDefault()
     {
         for (const ComponentClass& component : RegisteredComponents()) {
-            const QString className = QString(component.type->className()).section("::", -1);
+            const QString className = ShortClassName(*component.type);
             const QStringList defaults = FormValues(*LoadForm(StoredForm(StoredComponent(className, "c"))));
             for (const QMetaProperty& property : StoredProperties(*component.type)) {
                 if (!property.isEnumType())

@@ -1,19 +1,11 @@
 #include <tavernwick/platform/collections/Collection.h>
 
 #include <tavernwick/platform/Exception.h>
+#include <tavernwick/platform/controls/Component.h>
 
 #include <algorithm>
 
 namespace tavernwick {
-
-namespace {
-
-QString ShortClassName(const QObject& object)
-{
-    return QString::fromLatin1(object.metaObject()->className()).section(u':', -1);
-}
-
-} // namespace
 
 int TCollectionItem::GetIndex() const
 {
@@ -22,13 +14,13 @@ int TCollectionItem::GetIndex() const
 
 void TCollectionItem::Assign(const TCollectionItem& source)
 {
-    throw EConvertError(
-        QStringLiteral("%1 を %2 に代入できません").arg(ShortClassName(source), ShortClassName(*this)));
+    throw EConvertError(QStringLiteral("%1 を %2 に代入できません")
+                            .arg(ShortClassName(*source.metaObject()), ShortClassName(*metaObject())));
 }
 
 QString TCollectionItem::GetDisplayName() const
 {
-    return ShortClassName(*this);
+    return ShortClassName(*metaObject());
 }
 
 std::vector<QMetaProperty> TCollectionItem::GetProperties() const

@@ -128,10 +128,14 @@ void Component::RestoreUnknownChoices()
 
 void Component::ReportUnknownChoice(const char* property) const
 {
-    const QString message =
-        QStringLiteral("%1.%2 に不明な値が保存されています").arg(m_widget->objectName(), property);
     if (m_loading)
-        Guarded([&] { throw EConvertError(message); });
+        ReportException(EConvertError(
+            QStringLiteral("%1.%2 に不明な値が保存されています").arg(m_widget->objectName(), property)));
+}
+
+QString ShortClassName(const QMetaObject& type)
+{
+    return QString::fromLatin1(type.className()).section(u':', -1);
 }
 
 QWidget* OwnerOf(const QObject* component)

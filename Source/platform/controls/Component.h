@@ -56,6 +56,9 @@ private:
     QList<std::pair<int, int>> m_choices;
 };
 
+/// The name of a class without its namespace.
+QString ShortClassName(const QMetaObject& type);
+
 /// The form that an object is on; null for a form itself.
 QWidget* OwnerOf(const QObject* component);
 

@@ -125,7 +125,7 @@ void ControlCore::GuardedPaint(const std::function<void()>& paint)
         failure = QStringLiteral("描画に失敗しました");
     }
     if (std::exchange(m_paintFailure, failure) != failure)
-        QTimer::singleShot(0, Widget(), [failure] { Guarded([&] { throw Exception(failure); }); });
+        QTimer::singleShot(0, Widget(), [failure] { ReportException(Exception(failure)); });
 }
 
 void ControlCore::HandleMouse(QMouseEvent* event)

@@ -15,16 +15,6 @@ void ShowMessageBox(const QString& text)
     box.exec();
 }
 
-void Report(const std::exception& error) noexcept
-{
-    try {
-        if (const auto handler = Application().OnException)
-            handler(error);
-    } catch (...) {
-        qWarning("The exception handler failed on: %s", error.what());
-    }
-}
-
 } // namespace
 
 ApplicationHooks& Application()
@@ -49,14 +39,24 @@ void MessageBeep()
         beep();
 }
 
+void ReportException(const std::exception& error) noexcept
+{
+    try {
+        if (const auto handler = Application().OnException)
+            handler(error);
+    } catch (...) {
+        qWarning("The exception handler failed on: %s", error.what());
+    }
+}
+
 void HandleException() noexcept
 {
     try {
         throw;
     } catch (const std::exception& error) {
-        Report(error);
+        ReportException(error);
     } catch (...) {
-        Report(Exception(QStringLiteral("不明なエラーが発生しました")));
+        ReportException(Exception(QStringLiteral("不明なエラーが発生しました")));
     }
 }
 

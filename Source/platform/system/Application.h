@@ -24,6 +24,9 @@ ApplicationHooks& Application();
 void ShowMessage(const QString& text);
 void MessageBeep();
 
+/// Hands an error to the application's OnException.
+void ReportException(const std::exception& error) noexcept;
+
 /// Hands the exception that is being handled to the application. Call it in a catch block only.
 void HandleException() noexcept;
 
