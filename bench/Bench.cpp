@@ -33,7 +33,8 @@ double MicrosecondsEach(const Work& work)
 
 } // namespace
 
-void Compare(const QString& what, const Work& ours, const QString& peerName, const Work& peer, double goal)
+void Compare(const QString& what, const Work& ours, const QString& peerName, const Work& peer,
+             std::optional<double> goal)
 {
     double bestOurs = std::numeric_limits<double>::max();
     double bestPeer = bestOurs;
@@ -45,11 +46,13 @@ void Compare(const QString& what, const Work& ours, const QString& peerName, con
 }
 
 void Report(const QString& what, double ours, const QString& peerName, double peer, const char* unit,
-            double goal)
+            std::optional<double> goal)
 {
     const double ratio = ours / peer;
-    std::printf("%-44s %11.1f %-3s | %-26s %11.1f %-3s | ratio %5.2f, goal %5.2f%s\n", qPrintable(what), ours,
-                unit, qPrintable(peerName), peer, unit, ratio, goal, ratio > goal ? "  MISSED" : "");
+    const QString against =
+        goal ? QString::asprintf(", goal %5.2f%s", *goal, ratio > *goal ? "  MISSED" : "") : "";
+    std::printf("%-44s %11.1f %-3s | %-26s %11.1f %-3s | ratio %5.2f%s\n", qPrintable(what), ours, unit,
+                qPrintable(peerName), peer, unit, ratio, qPrintable(against));
     std::fflush(stdout);
 }
 

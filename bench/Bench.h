@@ -3,18 +3,20 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace tavernwick::bench {
 
 using Work = std::function<void()>;
 
 /// Times both in alternating rounds, and prints the best time of each with their ratio and the most that the
-/// ratio is meant to be.
-void Compare(const QString& what, const Work& ours, const QString& peerName, const Work& peer, double goal);
+/// ratio is meant to be. A floor that nothing can beat is given no goal.
+void Compare(const QString& what, const Work& ours, const QString& peerName, const Work& peer,
+             std::optional<double> goal);
 
 /// Prints a pair of figures that were measured in some other way.
 void Report(const QString& what, double ours, const QString& peerName, double peer, const char* unit,
-            double goal);
+            std::optional<double> goal);
 
 bool Register(const char* name, void (*run)());
 

@@ -4,6 +4,7 @@
 
 #include <QDataWidgetMapper>
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QSqlTableModel>
 
 using namespace tavernwick;
@@ -73,7 +74,7 @@ struct WideRecord {
 
 TAVERNWICK_BENCHMARK(frontend)
 {
-    WideRecord ours(50), theirs(50), large(500);
+    WideRecord ours(50), theirs(50), floor(50), large(500);
     ours.Bind();
     large.Bind();
 
@@ -103,6 +104,28 @@ TAVERNWICK_BENCHMARK(frontend)
             qFatal("Not submitted");
     };
     bench::Compare("Fetch, change and post 50 fields", post, "QDataWidgetMapper", submit, 1);
+
+    // The least that the same round can cost: the select and the update of the one changed column, prepared
+    // once, and the texts of all the edits set from the row.
+    const QSqlDatabase database = floor.connection.GetSqlDatabase();
+    QSqlQuery select(database), update(database);
+    select.setForwardOnly(true);
+    select.prepare("select * from T where ID = 1");
+    update.prepare("update T set C1 = ? where ID = 1 and VERSION = ?");
+    const auto bare = [&] {
+        if (!select.exec() || !select.next())
+            qFatal("Not selected");
+        for (int i = 0; i < floor.edits.size(); ++i)
+            floor.edits[i]->setText(select.value(i).toString());
+        const QVariant version = select.value("VERSION");
+        select.finish();
+        floor.ChangeOne();
+        update.addBindValue(floor.edits[1]->text().toInt());
+        update.addBindValue(version);
+        if (!update.exec() || update.numRowsAffected() != 1)
+            qFatal("Not updated");
+    };
+    bench::Compare("Fetch, change and post 50 fields", post, "QSqlQuery alone", bare, {});
     bench::Compare(
         "AutoSetup of 500 items", [&] { large.Bind(); }, "of 50", [&] { ours.Bind(); }, 15);
     bench::Compare(
