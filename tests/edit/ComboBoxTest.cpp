@@ -107,6 +107,28 @@ private slots:
         QCOMPARE(form.combo->count(), 3);
     }
 
+    void aCompositionTakesNothingAwayUntilItCommits()
+    {
+        for (const QString& committed : {QString(), QString("大阪")}) {
+            ChainForm form;
+            auto* combo = form.AddCombo("c");
+            form.AddEdit("next");
+            combo->SetItemIndex(2);
+            form.Show(combo);
+            QCOMPARE(combo->lineEdit()->selectedText(), "東京");
+
+            for (const QString stage : {"お", "おお", "大阪"}) {
+                ShowComposition(stage);
+                QCOMPARE(combo->GetText(), "東京");
+            }
+            committed.isNull() ? ShowComposition({}) : CommitComposition(committed);
+            QCOMPARE(combo->lineEdit()->selectedText(), committed.isNull() ? "東京" : "");
+            Type("{Tab}");
+            QCOMPARE(combo->GetText(), committed.isNull() ? "東京" : "大阪");
+            QCOMPARE(form.TakeLog(), QString(committed.isNull() ? "" : "c.Modified ") + "c.Exit next.Enter");
+        }
+    }
+
     void typingMayDropTheSortedList()
     {
         ComboBetweenEdits form;

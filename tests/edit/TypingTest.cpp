@@ -197,6 +197,66 @@ private slots:
         QCOMPARE(name->text() + form.TakeLog(), "　");
     }
 
+    void aCompositionTakesNothingAwayUntilItCommits_data()
+    {
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QStringList>("stages");
+        QTest::addColumn<QString>("committed"); // null when the composition is abandoned
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("left");
+
+        const QString abandoned;
+        const QStringList digits{"１", "１２"};
+        // clang-format off
+        QTest::newRow("full-width digits") << "ntInteger max=99999" << "1234" << digits << "１２" << "1234" << "1,234";
+        QTest::newRow("abandoned number") << "ntInteger max=99999" << "1234" << QStringList{"ｙ", "や"} << abandoned << "1234" << "1,234";
+        QTest::newRow("half-width digits") << "ntInteger max=99999" << "1234" << QStringList{"５６"} << "56" << "56" << "56";
+        QTest::newRow("decimals") << "ntExtend fp=2 max=9999" << "12.5" << digits << "１．５" << "12.5" << "12.50";
+        QTest::newRow("code") << "ntZeroFillInteger max=99999" << "42" << digits << "１２" << "42" << "00042";
+        QTest::newRow("date") << "ntDateymd" << "2026/12/30" << digits << "２０２６／１" << "2026/12/30" << "2026/12/30";
+        QTest::newRow("abandoned date") << "ntDateym" << "2026/12" << QStringList{"に"} << abandoned << "2026/12" << "2026/12";
+        QTest::newRow("time") << "ntTimehms" << "12:34:56" << digits << "１２：００" << "12:34:56" << "12:34:56";
+        QTest::newRow("text") << "" << "old" << QStringList{"や", "やま", "山"} << "山" << "山" << "山";
+        QTest::newRow("refused text") << "nocomma" << "old" << QStringList{"、"} << "," << "old" << "old";
+        QTest::newRow("abandoned text") << "len=8" << "old" << QStringList{"や"} << abandoned << "old" << "old";
+        // clang-format on
+    }
+
+    void aCompositionTakesNothingAwayUntilItCommits()
+    {
+        QFETCH(QString, setUp);
+        QFETCH(QString, before);
+        QFETCH(QStringList, stages);
+        QFETCH(QString, committed);
+        ChainForm form;
+        auto* edit = form.AddEdit("edit", setUp);
+        auto* next = form.AddEdit("next");
+        edit->SetAsString(before);
+        form.Show(edit);
+        const QString shown = edit->text();
+        QCOMPARE(edit->selectedText(), shown);
+
+        for (const QString& stage : stages) {
+            ShowComposition(stage);
+            QCOMPARE(edit->text(), shown);
+        }
+        if (committed.isNull()) {
+            ShowComposition({});
+            QTest::keyRelease(edit, Qt::Key_Escape);
+            QCOMPARE(edit->selectedText(), shown);
+        } else {
+            CommitComposition(committed);
+            QTest::keyRelease(edit, Qt::Key_Return);
+        }
+        QTEST(edit->text(), "typed");
+        const bool changed = edit->text() != shown;
+        QCOMPARE(edit->isModified(), changed);
+        Click(next);
+        QTEST(edit->text(), "left");
+        QCOMPARE(form.TakeLog(), QString(changed ? "edit.Modified " : "") + "edit.Exit next.Enter");
+    }
+
     void theInputMethodCanBeTurnedOff()
     {
         ChainForm form;

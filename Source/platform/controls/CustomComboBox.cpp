@@ -90,6 +90,7 @@ bool TCustomComboBox::HasRoomFor(char32_t character) const
 
 void TCustomComboBox::FocusArrived(bool byMouse)
 {
+    m_selection.Forget();
     if (lineEdit() && !byMouse)
         lineEdit()->selectAll();
 }
@@ -112,7 +113,14 @@ void TCustomComboBox::DefaultInputMethod(QInputMethodEvent* event)
     if (!lineEdit() && commits && m_autoComplete)
         Search(event->commitString());
     else
-        Typing(commits, [&] { WinControl::DefaultInputMethod(event); });
+        Typing(commits, [&] {
+            const QPointer<QLineEdit> line(lineEdit());
+            if (line)
+                m_selection.Before(*line, *event);
+            WinControl::DefaultInputMethod(event);
+            if (line)
+                m_selection.After(*line, *event);
+        });
 }
 
 /// Lets Qt handle an event, and then deals with what that did to the line of text.

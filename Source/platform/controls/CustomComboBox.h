@@ -135,6 +135,7 @@ private:
 
     TComboBoxStyle m_style = csDropDown;
     TypingRules m_rules;
+    ComposingSelection m_selection;
     int m_autoCompleteDelay = 500;
     int m_itemHeight = 16;
     bool m_autoCloseUp = false;

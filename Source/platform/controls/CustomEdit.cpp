@@ -42,6 +42,7 @@ void TCustomEdit::Change()
 
 void TCustomEdit::FocusArrived(bool byMouse)
 {
+    m_composing.Forget();
     if (m_autoSelect && !byMouse)
         selectAll();
 }
@@ -51,6 +52,15 @@ void TCustomEdit::DefaultKeyPress(QKeyEvent* event)
     // Escape belongs to the field. Passed on, it would close a dialog with all that was typed into it.
     if (event->key() != Qt::Key_Escape)
         WinControl::DefaultKeyPress(event);
+}
+
+void TCustomEdit::DefaultInputMethod(QInputMethodEvent* event)
+{
+    const QPointer<QObject> alive(this);
+    m_composing.Before(*this, *event);
+    WinControl::DefaultInputMethod(event);
+    if (alive)
+        m_composing.After(*this, *event);
 }
 
 void TCustomEdit::focusInEvent(QFocusEvent* event)

@@ -51,11 +51,13 @@ protected:
     void FocusArrived(bool byMouse) override;
     bool HasRoomFor(char32_t character) const override { return m_rules.HasRoomFor(*this, character); }
     void DefaultKeyPress(QKeyEvent* event) override;
+    void DefaultInputMethod(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     TypingRules m_rules;
+    ComposingSelection m_composing;
     qsizetype m_length = 0;
     bool m_autoSelect = true;
     bool m_hideSelection = true;

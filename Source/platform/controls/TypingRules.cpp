@@ -2,6 +2,7 @@
 
 #include <tavernwick/platform/controls/Keys.h>
 
+#include <QInputMethodEvent>
 #include <QLineEdit>
 
 namespace tavernwick {
@@ -46,6 +47,46 @@ void TypingRules::ApplyLimit(QLineEdit& line, qsizetype previousLength) const
     if (first > 0 && text[first - 1].isHighSurrogate())
         --first;
     ReplaceQuietly(line, text.remove(first, end - first), first);
+}
+
+void ComposingSelection::Before(QLineEdit& line, const QInputMethodEvent& event)
+{
+    if (!event.commitString().isEmpty())
+        return Restore(line);
+    if (event.preeditString().isEmpty())
+        return;
+    if (line.hasSelectedText()) {
+        const int start = line.selectionStart();
+        const int end = line.selectionEnd();
+        const int caret = line.cursorPosition();
+        m_kept = Selection{line.text(), caret == start ? end : start, caret};
+        // Qt shows the composition at the caret.
+        line.deselect();
+    } else if (!m_composing) {
+        m_kept.reset();
+    }
+    m_composing = true;
+}
+
+void ComposingSelection::After(QLineEdit& line, const QInputMethodEvent& event)
+{
+    // An empty text also comes just before a commit, which then finds the selection as it was.
+    if (event.commitString().isEmpty() && event.preeditString().isEmpty())
+        Restore(line);
+}
+
+void ComposingSelection::Forget()
+{
+    m_kept.reset();
+    m_composing = false;
+}
+
+void ComposingSelection::Restore(QLineEdit& line)
+{
+    m_composing = false;
+    const std::optional<Selection> kept = std::exchange(m_kept, std::nullopt);
+    if (kept && kept->text == line.text())
+        line.setSelection(kept->anchor, kept->caret - kept->anchor);
 }
 
 } // namespace tavernwick

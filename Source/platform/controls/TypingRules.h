@@ -2,6 +2,9 @@
 
 #include <QObject>
 
+#include <optional>
+
+class QInputMethodEvent;
 class QLineEdit;
 
 namespace tavernwick::typing {
@@ -30,6 +33,31 @@ struct TypingRules {
     void ApplyCase(QLineEdit& line) const;
     /// Takes back, without a signal, as much of what was just inserted before the caret as is too long.
     void ApplyLimit(QLineEdit& line, qsizetype previousLength) const;
+};
+
+/// Keeps the selection of a line while an input method composes. Qt deletes the selected text as soon as a
+/// composition begins, and an abandoned one leaves it deleted. Here the selection stays, and goes only when
+/// a committed character that passed KeyPress takes its place.
+class ComposingSelection
+{
+public:
+    /// Around Qt's handling of each input-method event.
+    void Before(QLineEdit& line, const QInputMethodEvent& event);
+    void After(QLineEdit& line, const QInputMethodEvent& event);
+    /// A composition that a move of the focus has cut short leaves nothing to bring back.
+    void Forget();
+
+private:
+    struct Selection {
+        QString text;
+        int anchor = 0;
+        int caret = 0;
+    };
+
+    void Restore(QLineEdit& line);
+
+    std::optional<Selection> m_kept;
+    bool m_composing = false;
 };
 
 } // namespace tavernwick
