@@ -168,14 +168,24 @@ LinkedField::Sent LinkedField::SendFocus(Word direction)
     LinkedField* field = Of(link);
     if (field)
         field->m_direction = direction;
+    const QPointer<QWidget> alive(m_control.Widget());
+    Sent sent = Sent::ToTheLink;
     if (IsActiveChain(link)) {
         MoveFocusTo(link);
-        return Sent::ToTheLink;
-    }
-    if (!field)
+    } else if (field) {
+        field->DummyEnter();
+        sent = Sent::PastTheLink;
+    } else {
         return Sent::Nowhere;
-    field->DummyEnter();
-    return Sent::PastTheLink;
+    }
+    // A handler of this field's exit has destroyed the field that the focus went to. The move ends here, and
+    // this field, which has been left, is entered again as by the move.
+    if (alive && alive->window()->isVisible() && !alive->window()->focusWidget()) {
+        m_direction = direction;
+        m_control.SetFocus();
+        return Sent::Back;
+    }
+    return sent;
 }
 
 void LinkedField::FinishMove(Word direction)
@@ -189,9 +199,10 @@ void LinkedField::FinishMove(Word direction)
 void LinkedField::KeyStep(Word direction, Word& key)
 {
     const QPointer<QWidget> alive(m_control.Widget());
-    if (SendFocus(direction) != Sent::Nowhere)
+    const Sent sent = SendFocus(direction);
+    if (sent != Sent::Nowhere)
         key = 0;
-    if (alive)
+    if (alive && sent != Sent::Back)
         FinishMove(direction);
 }
 

@@ -77,7 +77,8 @@ public:
     virtual void OnModifyEx(QObject* sender, bool& accept) = 0;
 
 protected:
-    enum class Sent { Nowhere, ToTheLink, PastTheLink };
+    /// Back: the field that the focus went to was destroyed on the way, and the focus is here again.
+    enum class Sent { Nowhere, ToTheLink, PastTheLink, Back };
 
     explicit LinkedField(WinControlCore& control);
     virtual ~LinkedField();

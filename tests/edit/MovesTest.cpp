@@ -215,6 +215,35 @@ private slots:
         QVERIFY(!c->GetmvUndefined() && !ApplicationComponent);
     }
 
+    void aMoveToAFieldThatAHandlerDestroysStaysInTheFieldBeingLeft()
+    {
+        const std::tuple<const char*, QString, const char*> cases[] = {
+            {"Modified", "7{Return}", "a.Modified a.Exit a.Enter"},
+            {"Modified", "7{Right}", "a.Modified a.Exit a.Enter"},
+            {"Modified", "7{Tab}", "a.Modified a.Exit a.Enter"},
+            {"Exit", "{End}{Return}", "a.Exit a.Enter"},
+            {"Exit", "{Down}", "a.Exit a.Enter"},
+            {"Exit", "7{Tab}", "a.Modified a.Exit a.Enter"},
+            {"Exit", "1234", "a.Modified a.Exit a.Enter"}, // it fills up and moves on
+        };
+        for (const auto& [handler, keys, events] : cases) {
+            ChainForm form;
+            auto* a = form.AddEdit("a", "ntInteger max=9999 MoveFullChar");
+            QPointer<TQEdit> b = form.AddEdit("b");
+            form.AddEdit("c");
+            a->SetmvDown(b);
+            const auto destroy = [&] { delete b; };
+            QString(handler) == "Modified" ? connect(a, &TQEdit::OnModified, destroy)
+                                           : connect(a, &TQEdit::OnExit, destroy);
+            form.Show(a);
+            Type(keys);
+            QCOMPARE(keys + ": " + form.FocusName() + " " + form.TakeLog(), keys + ": a " + events);
+            QCOMPARE(ApplicationComponent, a);
+            Type("{Backspace}5{Return}");
+            QCOMPARE(a->text(), "5");
+        }
+    }
+
     void aFormWhoseLinksWereNeverUsedCanBeDestroyed()
     {
         auto form = std::make_unique<ChainForm>();
