@@ -53,7 +53,7 @@ void TXBarImage::SetStopChar(QChar ch)
 
 void TXBarImage::SetSymbolCharCase(TSymbolCharCase charCase)
 {
-    m_charCase = KnownOr("SymbolCharCase", charCase, m_charCase);
+    m_charCase = KnownOr(*this, "SymbolCharCase", charCase, m_charCase);
     const QPointer<QObject> alive(this);
     SetStartChar(GetStartChar());
     if (alive)
@@ -95,7 +95,7 @@ void TXBarImage::SetTransparent(bool transparent)
 
 void TXBarImage::SetPictureType(TPictureType type)
 {
-    type = KnownOr("PictureType", type, m_pictureType);
+    type = KnownOr(*this, "PictureType", type, m_pictureType);
     if (m_autoFit)
         Change(m_pictureType, type);
 }

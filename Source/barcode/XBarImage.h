@@ -75,7 +75,7 @@ public:
     QString GetCaption() const;
     void SetCaption(const QString& caption);
     TBarType GetBarType() const { return m_style.type; }
-    void SetBarType(TBarType type) { Change(m_style.type, KnownOr("BarType", type, m_style.type)); }
+    void SetBarType(TBarType type) { Change(m_style.type, KnownOr(*this, "BarType", type, m_style.type)); }
     /// Whether a check character is added where the symbology leaves that open.
     bool GetCD() const { return m_options.addCheck; }
     void SetCD(bool add);
@@ -164,9 +164,16 @@ public:
     QString GetGuideBottom() const { return m_style.bottom.text; }
     void SetGuideBottom(const QString& text) { SetGuide(m_style.bottom, text); }
     TAlignment GetGuideTopAlignment() const { return m_style.top.alignment; }
-    void SetGuideTopAlignment(TAlignment alignment) { AlignGuide(m_style.top, alignment); }
+    void SetGuideTopAlignment(TAlignment alignment)
+    {
+        AlignGuide(m_style.top, KnownOr(*this, "GuideTopAlignment", alignment, m_style.top.alignment));
+    }
     TAlignment GetGuideBottomAlignment() const { return m_style.bottom.alignment; }
-    void SetGuideBottomAlignment(TAlignment alignment) { AlignGuide(m_style.bottom, alignment); }
+    void SetGuideBottomAlignment(TAlignment alignment)
+    {
+        AlignGuide(m_style.bottom,
+                   KnownOr(*this, "GuideBottomAlignment", alignment, m_style.bottom.alignment));
+    }
 
     // Painting
 

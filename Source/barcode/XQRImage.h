@@ -35,7 +35,7 @@ public:
     TQRLevel GetCorrectLevel() const { return m_correctLevel; }
     void SetCorrectLevel(TQRLevel level)
     {
-        Change(m_correctLevel, KnownOr("CorrectLevel", level, m_correctLevel));
+        Change(m_correctLevel, KnownOr(*this, "CorrectLevel", level, m_correctLevel));
     }
 
     /// 0 to 7, or -1 for the mask that is easiest to read.

@@ -143,7 +143,7 @@ TKvVLabel::TKvVLabel(QWidget* parent) : TCustomLabel(parent)
 
 void TKvVLabel::SetAngle(TVLabelAngle angle)
 {
-    if (SetLook(m_angle, angle))
+    if (SetLook(m_angle, KnownOr(*this, "Angle", angle, m_angle)))
         updateGeometry();
 }
 

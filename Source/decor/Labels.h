@@ -47,7 +47,10 @@ public:
     TColor GetShadowColor() const { return m_shadowColor; }
     void SetShadowColor(TColor color) { SetLook(m_shadowColor, color); }
     TShadowType GetShadowType() const { return m_shadowType; }
-    void SetShadowType(TShadowType type) { SetLook(m_shadowType, type); }
+    void SetShadowType(TShadowType type)
+    {
+        SetLook(m_shadowType, KnownOr(*this, "ShadowType", type, m_shadowType));
+    }
     /// The distance in pixels; at even pitch, half of it.
     int GetShadowWidth() const { return m_shadowWidth; }
     void SetShadowWidth(int width) { SetLook(m_shadowWidth, width); }

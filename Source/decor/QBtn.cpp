@@ -81,7 +81,7 @@ void TQBtn::SetNumGlyphs(TNumGlyphs count)
 
 void TQBtn::SetGradientType(qbtn::TGradientType type)
 {
-    if (!SetLook(m_gradientType, type))
+    if (!SetLook(m_gradientType, KnownOr(*this, "GradientType", type, m_gradientType)))
         return;
     // A system colour comes back from a stored form as the plain colour that it stood for.
     const auto same = [](const QColor& a, const QColor& b) { return a == b; };

@@ -139,7 +139,10 @@ public:
     void SetGradientType(qbtn::TGradientType type);
     /// Of a gtDual face.
     TGradientDirection GetGradientDirection() const { return m_gradientDirection; }
-    void SetGradientDirection(TGradientDirection direction) { SetLook(m_gradientDirection, direction); }
+    void SetGradientDirection(TGradientDirection direction)
+    {
+        SetLook(m_gradientDirection, KnownOr(*this, "GradientDirection", direction, m_gradientDirection));
+    }
     TColor GetGradientEndColor() const { return m_gradientEndColor; }
     void SetGradientEndColor(TColor color) { SetLook(m_gradientEndColor, color); }
     /// How many times sooner than its centre a gtNormal face reaches the end colour.
@@ -171,7 +174,7 @@ public:
     bool GetInvertGradient() const { return m_invertGradient; }
     void SetInvertGradient(bool on) { SetLook(m_invertGradient, on); }
     TButtonLayout GetLayout() const { return m_layout; }
-    void SetLayout(TButtonLayout layout) { SetLook(m_layout, layout); }
+    void SetLayout(TButtonLayout layout) { SetLook(m_layout, KnownOr(*this, "Layout", layout, m_layout)); }
     /// From the edge to glyph, caption and guide. -1 centres the glyph; less is ignored.
     int GetMargin() const { return m_margin; }
     void SetMargin(int pixels);

@@ -62,7 +62,7 @@ public:
     explicit TKvShape(QWidget* parent = nullptr);
 
     TKvShapeType GetShape() const { return m_shape; }
-    void SetShape(TKvShapeType shape) { SetLook(m_shape, shape); }
+    void SetShape(TKvShapeType shape) { SetLook(m_shape, KnownOr(*this, "Shape", shape, m_shape)); }
     TPen GetPen() const { return m_pen; }
     /// A negative width is taken as 0.
     void SetPen(TPen pen);
@@ -73,13 +73,19 @@ public:
     TColor GetPenColor() const { return m_pen.Color; }
     void SetPenColor(TColor color) { SetLook(m_pen.Color, color); }
     TPenStyle GetPenStyle() const { return m_pen.Style; }
-    void SetPenStyle(TPenStyle style) { SetLook(m_pen.Style, style); }
+    void SetPenStyle(TPenStyle style)
+    {
+        SetLook(m_pen.Style, KnownOr(*this, "PenStyle", style, m_pen.Style));
+    }
     int GetPenWidth() const { return m_pen.Width; }
     void SetPenWidth(int width) { SetPen({m_pen.Color, width, m_pen.Style}); }
     TColor GetBrushColor() const { return m_brush.Color; }
     void SetBrushColor(TColor color) { SetLook(m_brush.Color, color); }
     TBrushStyle GetBrushStyle() const { return m_brush.Style; }
-    void SetBrushStyle(TBrushStyle style) { SetLook(m_brush.Style, style); }
+    void SetBrushStyle(TBrushStyle style)
+    {
+        SetLook(m_brush.Style, KnownOr(*this, "BrushStyle", style, m_brush.Style));
+    }
 
     QSize sizeHint() const override { return {65, 65}; }
 

@@ -80,7 +80,10 @@ public:
 
     /// What is listed and found besides plain files. Without atDirectory no folder has children.
     TAttributes GetAttributes() const { return m_attributes; }
-    void SetAttributes(TAttributes attributes) { m_attributes = attributes; }
+    void SetAttributes(TAttributes attributes)
+    {
+        m_attributes = KnownOr(*this, "Attributes", attributes, m_attributes);
+    }
 
     /// The path of the node last selected, ending in a backslash.
     QString GetDirectory() const { return m_directory; }
@@ -93,7 +96,7 @@ public:
 
     /// The kinds of root, from the next build on.
     TDriveTypes GetDriveType() const { return m_driveType; }
-    void SetDriveType(TDriveTypes types) { m_driveType = types; }
+    void SetDriveType(TDriveTypes types) { m_driveType = KnownOr(*this, "DriveType", types, m_driveType); }
 
     /// The width and height of the nodes' pictures.
     TImageSize GetImageSize() const { return m_imageSize; }

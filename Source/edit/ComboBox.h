@@ -80,7 +80,7 @@ public:
     void SetReadOnly(bool readOnly) { m_readOnly = readOnly; }
     /// Kept for the forms that store it. Choosing an item follows MoveReturn.
     TMoveKey GetMoveOnClick() const { return m_moveOnClick; }
-    void SetMoveOnClick(TMoveKey move) { m_moveOnClick = move; }
+    void SetMoveOnClick(TMoveKey move) { m_moveOnClick = KnownOr(*this, "MoveOnClick", move, m_moveOnClick); }
 
     /// Whether the frame lies under the edges of the fitted panel, and a plain line takes its place.
     bool GetFlat() const { return m_flat; }

@@ -38,9 +38,16 @@ public:
     bool GetFitToParent() const { return m_fitToParent; }
     void SetFitToParent(bool fit) { SetAndFit(m_fitToParent, fit); }
     THorizontalAlign GetHorizontalAlign() const { return m_horizontalAlign; }
-    void SetHorizontalAlign(THorizontalAlign align) { SetAndFit(m_horizontalAlign, align); }
+    void SetHorizontalAlign(THorizontalAlign align)
+    {
+        SetAndFit(m_horizontalAlign,
+                  KnownOr(*m_control.Widget(), "HorizontalAlign", align, m_horizontalAlign));
+    }
     TVerticalAlign GetVerticalAlign() const { return m_verticalAlign; }
-    void SetVerticalAlign(TVerticalAlign align) { SetAndFit(m_verticalAlign, align); }
+    void SetVerticalAlign(TVerticalAlign align)
+    {
+        SetAndFit(m_verticalAlign, KnownOr(*m_control.Widget(), "VerticalAlign", align, m_verticalAlign));
+    }
 
     /// The size of the panel that the last sizing found or asked for.
     int GetRequiredWidth() const { return m_required.width(); }

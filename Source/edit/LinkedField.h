@@ -41,13 +41,25 @@ public:
     void SetmvDirection(Word direction) { m_direction = direction; }
 
     TExitKeys GetExitKeys() const { return m_exitKeys; }
-    void SetExitKeys(TExitKeys keys) { m_exitKeys = keys; }
+    void SetExitKeys(TExitKeys keys)
+    {
+        m_exitKeys = KnownOr(*m_control.Widget(), "ExitKeys", keys, m_exitKeys);
+    }
     TMoveKey GetMoveReturn() const { return m_moveReturn; }
-    void SetMoveReturn(TMoveKey move) { m_moveReturn = move; }
+    void SetMoveReturn(TMoveKey move)
+    {
+        m_moveReturn = KnownOr(*m_control.Widget(), "MoveReturn", move, m_moveReturn);
+    }
     TMoveKey GetMoveFwdTab() const { return m_moveFwdTab; }
-    void SetMoveFwdTab(TMoveKey move) { m_moveFwdTab = move; }
+    void SetMoveFwdTab(TMoveKey move)
+    {
+        m_moveFwdTab = KnownOr(*m_control.Widget(), "MoveFwdTab", move, m_moveFwdTab);
+    }
     TMoveKey GetMoveRevTab() const { return m_moveRevTab; }
-    void SetMoveRevTab(TMoveKey move) { m_moveRevTab = move; }
+    void SetMoveRevTab(TMoveKey move)
+    {
+        m_moveRevTab = KnownOr(*m_control.Widget(), "MoveRevTab", move, m_moveRevTab);
+    }
     /// Whether the character of the Return key is swallowed, so that it cannot press a default button.
     bool GetReturnNext() const { return m_returnNext; }
     void SetReturnNext(bool swallow) { m_returnNext = swallow; }

@@ -33,6 +33,7 @@ TXEdit::~TXEdit()
 
 void TXEdit::SetNumericType(TNumericType kind)
 {
+    kind = KnownOr(*this, "NumericType", kind, m_rules.kind);
     if (kind == m_rules.kind)
         return;
     const ValueRules next{.kind = kind};
@@ -60,7 +61,7 @@ void TXEdit::SetNumericType(TNumericType kind)
 
 void TXEdit::SetCharTypes(TCharTypes types)
 {
-    types = KnownOr("CharTypes", types, m_rules.charTypes);
+    types = KnownOr(*this, "CharTypes", types, m_rules.charTypes);
     TCharTypes open;
     if (m_rules.kind == ntDontCare)
         open = ValueRules().charTypes;
@@ -139,6 +140,7 @@ void TXEdit::DoSetMaxLength(int length)
 
 void TXEdit::SetAlignment(TAlignment alignment)
 {
+    alignment = KnownOr(*this, "Alignment", alignment, m_alignment);
     if (std::exchange(m_alignment, alignment) == alignment)
         return;
     SetAutoSelect(alignment != taRightJustify);

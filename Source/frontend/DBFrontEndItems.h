@@ -68,7 +68,10 @@ public:
     int GetIndexOffset() const { return m_indexOffset; }
     void SetIndexOffset(int offset) { m_indexOffset = offset; }
     TIntegerType GetIntegerType() const { return m_integerType; }
-    void SetIntegerType(TIntegerType type) { m_integerType = type; }
+    void SetIntegerType(TIntegerType type)
+    {
+        m_integerType = KnownOr(*this, "IntegerType", type, m_integerType);
+    }
     /// The caption in the collection editor.
     const QString& GetText() const { return m_text; }
     void SetText(const QString& text);

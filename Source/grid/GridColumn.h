@@ -83,7 +83,10 @@ public:
 
     const ColumnRules& GetRules() const { return m_rules; }
     TQNumericType GetNumericType() const { return m_rules.kind; }
-    void SetNumericType(TQNumericType value) { m_rules.SetKind(value); }
+    void SetNumericType(TQNumericType value)
+    {
+        m_rules.SetKind(KnownOr(*this, "NumericType", value, m_rules.kind));
+    }
     bool IsNumeric() const { return m_rules.IsNumeric(); }
     bool IsDateTime() const { return m_rules.IsMoment() || m_rules.kind == ntgWareki; }
     /// The decimals of ntgExtend and ntgCurrency, up to 10.
@@ -97,7 +100,10 @@ public:
     int GetMaxLength() const { return m_rules.maxLength; }
     void SetMaxLength(int value) { SetShown(m_rules.maxLength, value); }
     TQCharTypes GetCharTypes() const { return m_rules.chars; }
-    void SetCharTypes(TQCharTypes value) { m_rules.SetChars(value); }
+    void SetCharTypes(TQCharTypes value)
+    {
+        m_rules.SetChars(KnownOr(*this, "CharTypes", value, m_rules.chars));
+    }
     /// Whether a blank number becomes a zero, and zeros are drawn.
     bool GetZeroDisp() const { return m_rules.showsZero; }
     void SetZeroDisp(bool value) { m_rules.showsZero = value; }
@@ -118,21 +124,24 @@ public:
     void SetAutoSelect(bool value) { m_autoSelect = value; }
     /// The keys that run the cursor through the rows, append one and report the edges.
     TQExitKeys GetExitKeys() const { return m_exitKeys; }
-    void SetExitKeys(TQExitKeys value) { m_exitKeys = value; }
+    void SetExitKeys(TQExitKeys value) { m_exitKeys = KnownOr(*this, "ExitKeys", value, m_exitKeys); }
     /// The other keys first put OldData back into the cell.
     TQExitKeys GetFixedKeys() const { return m_fixedKeys; }
-    void SetFixedKeys(TQExitKeys value) { m_fixedKeys = value; }
+    void SetFixedKeys(TQExitKeys value) { m_fixedKeys = KnownOr(*this, "FixedKeys", value, m_fixedKeys); }
     TEditCharCase GetCharCase() const { return m_charCase; }
-    void SetCharCase(TEditCharCase value) { m_charCase = value; }
+    void SetCharCase(TEditCharCase value) { m_charCase = KnownOr(*this, "CharCase", value, m_charCase); }
     TImeMode GetImeMode() const { return m_imeMode; }
-    void SetImeMode(TImeMode value) { m_imeMode = value; }
+    void SetImeMode(TImeMode value) { m_imeMode = KnownOr(*this, "ImeMode", value, m_imeMode); }
 
     // The title.
 
     const QString& GetText() const { return m_text; }
     void SetText(const QString& value) { SetShown(m_text, value); }
     TAlignment GetTitleAlignment() const { return m_titleAlignment; }
-    void SetTitleAlignment(TAlignment value) { SetShown(m_titleAlignment, value); }
+    void SetTitleAlignment(TAlignment value)
+    {
+        SetShown(m_titleAlignment, KnownOr(*this, "TitleAlignment", value, m_titleAlignment));
+    }
     TColor GetFontColor() const { return m_fontColor; }
     void SetFontColor(TColor value) { SetShown(m_fontColor, value); }
     int GetFontHeight() const { return m_fontHeight; }
@@ -151,9 +160,12 @@ public:
     int GetAutoSequence() const { return m_autoSequence; }
     void SetAutoSequence(int value) { SetShown(m_autoSequence, value); }
     TAlignment GetAlignment() const { return m_alignment; }
-    void SetAlignment(TAlignment value) { SetShown(m_alignment, value); }
+    void SetAlignment(TAlignment value)
+    {
+        SetShown(m_alignment, KnownOr(*this, "Alignment", value, m_alignment));
+    }
     TTextLayout GetLayout() const { return m_layout; }
-    void SetLayout(TTextLayout value) { SetShown(m_layout, value); }
+    void SetLayout(TTextLayout value) { SetShown(m_layout, KnownOr(*this, "Layout", value, m_layout)); }
     /// An indent for the texts, in pixels.
     int GetGap() const { return m_gap; }
     void SetGap(int value) { m_gap = value; }

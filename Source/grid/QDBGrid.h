@@ -210,11 +210,14 @@ public:
     TColor GetGradientEndColor() const { return m_gradientEndColor; }
     void SetGradientEndColor(TColor value) { SetAndInvalidate(m_gradientEndColor, value); }
     qdbgrid::TGradientType GetGradientType() const { return m_gradientType; }
-    void SetGradientType(qdbgrid::TGradientType value) { SetAndInvalidate(m_gradientType, value); }
+    void SetGradientType(qdbgrid::TGradientType value)
+    {
+        SetAndInvalidate(m_gradientType, KnownOr(*this, "GradientType", value, m_gradientType));
+    }
     qdbgrid::TLeftTopGradientDirection GetLeftTopGradientDirection() const { return m_corner; }
     void SetLeftTopGradientDirection(qdbgrid::TLeftTopGradientDirection value)
     {
-        SetAndInvalidate(m_corner, value);
+        SetAndInvalidate(m_corner, KnownOr(*this, "LeftTopGradientDirection", value, m_corner));
     }
     bool GetInvertGradient() const { return m_invertGradient; }
     void SetInvertGradient(bool value) { SetAndInvalidate(m_invertGradient, value); }

@@ -6,6 +6,7 @@
 #include <support/Notices.h>
 #include <support/Test.h>
 
+#include <tavernwick/platform/collections/Collection.h>
 #include <tavernwick/platform/controls/Registry.h>
 
 #include <QFile>
@@ -29,6 +30,15 @@ void CompareLines(const QStringList& actual, const QStringList& expected)
             qWarning().noquote() << actual[i] << "\n  instead of" << expected[i];
     }
     QCOMPARE(actual, expected);
+}
+
+/// The component and, for one that owns a collection, an item of it.
+QList<QObject*> WithAnItem(QWidget* component)
+{
+    QList<QObject*> objects{component};
+    if (auto* owner = dynamic_cast<CollectionOwner*>(component))
+        objects << &owner->GetCollection().Add();
+    return objects;
 }
 
 } // namespace
@@ -92,6 +102,41 @@ private slots:
                 QCOMPARE(FormValues(*form).filter(name), defaults.filter(name));
             }
         }
+    }
+
+    void noEnumerationTakesAValueOutsideIt()
+    {
+        Notices notices;
+        QStringList wrong;
+        for (const ComponentClass& component : RegisteredComponents()) {
+            QWidget form;
+            for (QObject* object : WithAnItem(component.create(&form))) {
+                const QMetaObject& type = *object->metaObject();
+                for (int i = 0; i < type.propertyCount(); ++i) {
+                    const QMetaProperty property = type.property(i);
+                    const bool own = QByteArrayView(property.enclosingMetaObject()->className())
+                                         .startsWith("tavernwick::");
+                    if (!own || !property.isEnumType() || !property.isWritable())
+                        continue;
+                    const QVariant before = property.read(object);
+                    const QString name = ShortClassName(type) + u'.' + property.name();
+                    // A large value or a multiple of 256 would be a known one to an enumeration of one byte.
+                    for (const int value : {-1, 15, 3000, INT_MAX}) {
+                        if (IsKnownChoice(property.enumerator(), value))
+                            continue;
+                        notices.exceptions.clear();
+                        property.write(object, value);
+                        if (property.read(object) != before ||
+                            notices.exceptions.filter(name + u' ').size() != 1)
+                            wrong << name + u' ' + QString::number(value);
+                    }
+                }
+            }
+            form.resize(100, 50);
+            form.grab(); // a pen or brush style outside its table once ended the process here
+        }
+        wrong.removeDuplicates();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u' ')));
     }
 
     void noStoredValueCrashes()

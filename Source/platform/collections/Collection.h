@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tavernwick/platform/Choices.h>
+
 #include <QMetaProperty>
 #include <QObject>
 

@@ -1,6 +1,5 @@
 #include <tavernwick/platform/controls/Component.h>
 
-#include <tavernwick/platform/Exception.h>
 #include <tavernwick/platform/system/Application.h>
 
 #include <QAbstractItemView>
@@ -92,45 +91,14 @@ bool Component::IsDesigning() const
 void Component::BeginLoading(bool)
 {
     m_loading = true;
-    m_choices.clear();
-    const QMetaObject& type = *m_widget->metaObject();
-    for (int i = type.indexOfProperty("LoadingBegins") + 1; i < type.propertyCount(); ++i) {
-        if (const QMetaProperty property = type.property(i); property.isEnumType() && property.isWritable())
-            m_choices.append({i, property.read(m_widget).toInt()});
-    }
 }
 
 void Component::EndLoading(bool)
 {
     if (!m_loading)
         return;
-    RestoreUnknownChoices();
     m_loading = false;
     Guarded([this] { Loaded(); });
-}
-
-// For a name that it does not know, Qt's loader assigns -1 and says nothing.
-bool Component::IsKnown(const QMetaEnum& names, int value)
-{
-    return names.isFlag() ? value != -1 : names.valueToKey(value) != nullptr;
-}
-
-void Component::RestoreUnknownChoices()
-{
-    for (const auto& [index, before] : std::exchange(m_choices, {})) {
-        const QMetaProperty property = m_widget->metaObject()->property(index);
-        if (IsKnown(property.enumerator(), property.read(m_widget).toInt()))
-            continue;
-        property.write(m_widget, before);
-        ReportUnknownChoice(property.name());
-    }
-}
-
-void Component::ReportUnknownChoice(const char* property) const
-{
-    if (m_loading)
-        ReportException(EConvertError(
-            QStringLiteral("%1.%2 に不明な値が保存されています").arg(m_widget->objectName(), property)));
 }
 
 QString ShortClassName(const QMetaObject& type)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <tavernwick/platform/Choices.h>
+
 #include <QList>
-#include <QMetaEnum>
 #include <QWidget>
 
 namespace tavernwick {
@@ -32,28 +33,11 @@ protected:
     /// All of its own stored properties have arrived. The components after it may not exist yet.
     virtual void Loaded() {}
 
-    /// For a setter that cannot hold a value outside its enumeration even for a moment: the value, or else
-    /// `present`.
-    template <class Enumeration>
-    Enumeration KnownOr(const char* property, Enumeration value, Enumeration present) const
-    {
-        if (IsKnown(QMetaEnum::fromType<Enumeration>(), int(value)))
-            return value;
-        ReportUnknownChoice(property);
-        return present;
-    }
-
     static bool LoadingMarker() { return true; }
 
 private:
-    static bool IsKnown(const QMetaEnum& names, int value);
-    void RestoreUnknownChoices();
-    void ReportUnknownChoice(const char* property) const;
-
     QWidget* m_widget;
     bool m_loading = false;
-    /// The enumerations and sets as the loading found them, by property index.
-    QList<std::pair<int, int>> m_choices;
 };
 
 /// The name of a class without its namespace.

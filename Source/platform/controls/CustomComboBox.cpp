@@ -27,7 +27,7 @@ TCustomComboBox::TCustomComboBox(QWidget* parent) : WinControl(parent)
 
 void TCustomComboBox::SetStyle(TComboBoxStyle style)
 {
-    m_style = style;
+    style = m_style = KnownOr(*this, "Style", style, m_style);
     const bool hasLine = style == csDropDown || style == csSimple;
     if (hasLine != isEditable()) {
         const Qt::FocusPolicy policy = focusPolicy();
@@ -64,7 +64,7 @@ void TCustomComboBox::SetUpLine()
 
 void TCustomComboBox::SetCharCase(TEditCharCase charCase)
 {
-    m_rules.charCase = charCase;
+    m_rules.charCase = KnownOr(*this, "CharCase", charCase, m_rules.charCase);
     if (lineEdit())
         m_rules.ApplyCase(*lineEdit());
 }

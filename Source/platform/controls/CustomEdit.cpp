@@ -18,7 +18,7 @@ TCustomEdit::TCustomEdit(QWidget* parent) : WinControl(parent)
 
 void TCustomEdit::SetCharCase(TEditCharCase charCase)
 {
-    m_rules.charCase = charCase;
+    m_rules.charCase = KnownOr(*this, "CharCase", charCase, m_rules.charCase);
     AssignText(text());
 }
 

@@ -18,11 +18,14 @@ class TCustomLabel : public TGraphicControl, public AcceleratorTarget
 
 public:
     TAlignment GetAlignment() const { return m_alignment; }
-    void SetAlignment(TAlignment alignment) { SetLook(m_alignment, alignment); }
+    void SetAlignment(TAlignment alignment)
+    {
+        SetLook(m_alignment, KnownOr(*this, "Alignment", alignment, m_alignment));
+    }
     QString GetCaption() const { return m_caption; }
     void SetCaption(const QString& caption);
     TTextLayout GetLayout() const { return m_layout; }
-    void SetLayout(TTextLayout layout) { SetLook(m_layout, layout); }
+    void SetLayout(TTextLayout layout) { SetLook(m_layout, KnownOr(*this, "Layout", layout, m_layout)); }
     /// Whether the parent shows in place of the background.
     bool GetTransparent() const { return m_transparent; }
     void SetTransparent(bool transparent) { SetLook(m_transparent, transparent); }

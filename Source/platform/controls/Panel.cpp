@@ -81,7 +81,7 @@ TCustomPanel::TCustomPanel(QWidget* parent) : TCustomControl(parent)
 
 void TCustomPanel::SetAlign(TAlign align)
 {
-    m_align = align;
+    m_align = KnownOr(*this, "Align", align, m_align);
     if (m_align == alNone)
         AlignPanelsOf(parentWidget());
     Realign();

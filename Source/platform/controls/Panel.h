@@ -40,20 +40,32 @@ public:
     void SetAlign(TAlign align);
     /// Of the caption.
     TAlignment GetAlignment() const { return m_alignment; }
-    void SetAlignment(TAlignment alignment) { SetLook(m_alignment, alignment); }
+    void SetAlignment(TAlignment alignment)
+    {
+        SetLook(m_alignment, KnownOr(*this, "Alignment", alignment, m_alignment));
+    }
     /// Whether it wraps itself tightly around its contents.
     bool GetAutoSize() const { return m_autoSize; }
     void SetAutoSize(bool wrap) { SetLook(m_autoSize, wrap); }
     TBevelCut GetBevelInner() const { return m_bevelInner; }
-    void SetBevelInner(TBevelCut cut) { SetLook(m_bevelInner, cut); }
+    void SetBevelInner(TBevelCut cut)
+    {
+        SetLook(m_bevelInner, KnownOr(*this, "BevelInner", cut, m_bevelInner));
+    }
     TBevelCut GetBevelOuter() const { return m_bevelOuter; }
-    void SetBevelOuter(TBevelCut cut) { SetLook(m_bevelOuter, cut); }
+    void SetBevelOuter(TBevelCut cut)
+    {
+        SetLook(m_bevelOuter, KnownOr(*this, "BevelOuter", cut, m_bevelOuter));
+    }
     int GetBevelWidth() const { return m_bevelWidth; }
     void SetBevelWidth(int width) { SetLook(m_bevelWidth, qBound(1, width, QWIDGETSIZE_MAX)); }
     int GetBorderWidth() const { return m_borderWidth; }
     void SetBorderWidth(int width) { SetLook(m_borderWidth, qBound(0, width, QWIDGETSIZE_MAX)); }
     TBorderStyle GetBorderStyle() const { return m_borderStyle; }
-    void SetBorderStyle(TBorderStyle style) { SetLook(m_borderStyle, style); }
+    void SetBorderStyle(TBorderStyle style)
+    {
+        SetLook(m_borderStyle, KnownOr(*this, "BorderStyle", style, m_borderStyle));
+    }
     QString GetCaption() const { return m_caption; }
     void SetCaption(const QString& caption) { SetLook(m_caption, caption); }
     /// Whether a single border is a sunken edge, and not a plain line.

@@ -30,8 +30,8 @@ void WinControlCore::SetTabStop(bool stop)
 
 void WinControlCore::SetImeMode(TImeMode mode)
 {
-    m_imeMode = mode;
-    ApplyImeMode(*Widget(), mode);
+    m_imeMode = KnownOr(*Widget(), "ImeMode", mode, m_imeMode);
+    ApplyImeMode(*Widget(), m_imeMode);
 }
 
 void WinControlCore::DoEnter()

@@ -38,7 +38,7 @@ TStringGrid::TStringGrid(QWidget* parent) : WinControl(parent), m_editor(new TIn
 
 void TStringGrid::SetOptions(TGridOptions options)
 {
-    m_options = options;
+    options = m_options = KnownOr(*this, "Options", options, m_options);
     m_anchor = m_cursor;
     if (!HasEditor())
         HideEditor();
