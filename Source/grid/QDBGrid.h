@@ -346,6 +346,7 @@ private:
     bool SettleCell();
     bool SettleTypedText();
     void KeepTypedText();
+    void GiveUpUncheckedText();
     void CutEditorText();
     void FinishHeldKey();
     bool FinishHeldKeyBefore(QEvent* input);

@@ -79,7 +79,7 @@ void TQDBGrid::DeleteLine(int index)
     if (index != GetRow())
         KeepTypedText();
     if (!isLast)
-        GetCancel();
+        GiveUpUncheckedText();
 
     ClearRow(index);
     if (!isLast)
@@ -99,7 +99,7 @@ void TQDBGrid::InsertLine(int index)
     const QScopedValueRollback internal(m_internalMove, true);
     KeepTypedText();
     if (index == GetRow())
-        GetCancel();
+        GiveUpUncheckedText();
 
     AddEmptyRow();
     ShiftRow(GetRowCount() - 1, index);
@@ -108,6 +108,13 @@ void TQDBGrid::InsertLine(int index)
         FormatCell({col, GetRow()});
     SetCancel(GetCol(), GetRow());
     ReenterCell();
+}
+
+/// A handler of the gate finds the text of the cell being left checked and accepted, and it stays.
+void TQDBGrid::GiveUpUncheckedText()
+{
+    if (!m_askingHandler)
+        GetCancel();
 }
 
 void TQDBGrid::AddEmptyRow()

@@ -59,6 +59,35 @@ private slots:
         }
     }
 
+    void rowsThatAHandlerShiftsTakeTheAcceptedValueAlong()
+    {
+        using Rows = void (TQDBGrid::*)(int);
+        const std::tuple<bool, Rows, int, QString> cases[] = {
+            {true, &TQDBGrid::InsertLine, -1, ",|m,1|b,2|c,3"},
+            {false, &TQDBGrid::InsertLine, -1, ",|m,1|b,2|c,3"},
+            {true, &TQDBGrid::InsertLine, 2, "m,1|,|b,2|c,3"},
+            {true, &TQDBGrid::DeleteLine, 2, "m,1|c,3"},
+            {false, &TQDBGrid::DeleteLine, 2, "m,1|c,3"},
+        };
+        for (const auto& [onModified, operation, row, cells] : cases) {
+            Sheet sheet("{},{}", 3);
+            sheet.Fill("a,1|b,2|c,3");
+            sheet.Open();
+            bool once = true;
+            const auto shift = [&] {
+                if (std::exchange(once, false))
+                    (sheet.grid->*operation)(row);
+            };
+            if (onModified)
+                connect(sheet.grid, &TQDBGrid::OnModified, shift);
+            else
+                connect(sheet.grid, &TQDBGrid::OnSelectCell, shift);
+            Type("m{Return}");
+            QCOMPARE(sheet.Cells(), cells);
+            QCOMPARE(sheet.grid->GetCursor(), QPoint(2, 1));
+        }
+    }
+
     void writingASumDoesNotSettleARefusedValue()
     {
         Sheet sheet(m_limited + ",{'Text':'sum','NumericType':'ntgInteger'}");
