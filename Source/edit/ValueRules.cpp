@@ -34,7 +34,7 @@ Verdict ValidateZero(const ValueRules& rules, const QString& text, const QString
     // Entry shows a zero as "0" or as nothing, and this brings its committed form back. But a zero or a blank
     // that has taken the place of another number is meant.
     const bool replacesNumber =
-        (IsBlank(text) || ReadTypedNumber(text)) && !ValueOfNumber(committed).IsZero();
+        (IsBlank(text) || ReadTypedNumber(text)) && !rules.ValueOfNumber(committed).IsZero();
     return {erNone, modified || IsBlank(committed) || replacesNumber ? text : committed};
 }
 
@@ -44,8 +44,9 @@ Verdict ValidateQuantity(const ValueRules& rules, const QString& text, const Dec
         return {value.IsNegative() ? erMinValue : erMaxValue, text};
     if (const TErrorType error = CheckRange(rules, value))
         return {error, text};
+    // The value that was checked is the one shown.
     if (rules.charTypes & ctConmma)
-        return {erNone, FormatNumber(NormalizeNumber(text), rules.charTypes & ctPeriod ? rules.decimals : 0)};
+        return {erNone, FormatNumber(value.ToString(), rules.charTypes & ctPeriod ? rules.decimals : 0)};
     return {erNone, value.ToFixed(rules.decimals)};
 }
 
@@ -81,9 +82,10 @@ bool HasMonthAndDay(const QString& text)
 
 } // namespace
 
-Decimal ValueOfNumber(const QString& text)
+Decimal ValueRules::ValueOfNumber(const QString& text) const
 {
-    return ReadTypedNumber(text).value_or(0).Rounded(Currency::Decimals, Decimal::Ties::ToEven);
+    const int counted = qMax(Currency::Decimals, decimals);
+    return ReadTypedNumber(text).value_or(0).Rounded(counted, Decimal::Ties::ToEven);
 }
 
 Verdict ValueRules::Validate(const QString& text, const QString& committed, bool modified) const

@@ -50,9 +50,10 @@ struct ValueRules {
 
     /// What a typed character becomes; 0 when this kind does not admit it anywhere.
     char32_t Admit(char32_t character) const;
-};
 
-/// A typed number to the four decimals that an edit counts; 0 when the text is none.
-Decimal ValueOfNumber(const QString& text);
+    /// A typed number to the decimals that the field counts, four or its own if it has more, ties to even;
+    /// 0 when the text is none.
+    Decimal ValueOfNumber(const QString& text) const;
+};
 
 } // namespace tavernwick

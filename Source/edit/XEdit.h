@@ -125,7 +125,9 @@ public:
     Currency GetAsCurrency() const;
     void SetAsCurrency(Currency value) { AssignNumber(value, "#0.####"); }
     long double GetAsFloat() const;
-    void SetAsFloat(long double value) { AssignNumber(value, "#0.##########"); }
+    void SetAsFloat(long double value) { SetAsFloat(Decimal(value)); }
+    /// The same with every digit of a value that no binary float holds exactly, such as a fetched decimal.
+    void SetAsFloat(const Decimal& value) { AssignNumber(value, "#0.##########"); }
     qint64 GetAsInteger() const;
     void SetAsInteger(qint64 value);
     /// 2.0 for a blank or invalid date, 0.0 for such a time, and -1.0 for the other kinds.

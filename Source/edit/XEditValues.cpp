@@ -55,7 +55,7 @@ bool TXEdit::GetIsNull() const
 std::optional<Decimal> TXEdit::ReadNumber() const
 {
     if (m_rules.IsNumeric())
-        return ValueOfNumber(text());
+        return m_rules.ValueOfNumber(text());
     if (!m_rules.IsDateTime())
         return Decimal::Parse(Trim(text()));
     return m_integerResult ? Decimal::Parse(Trim(WithoutSeparators(text()))) : GetAsDateTime();
@@ -63,7 +63,9 @@ std::optional<Decimal> TXEdit::ReadNumber() const
 
 Currency TXEdit::GetAsCurrency() const
 {
-    return ReadNumber().value_or(0).ToCurrency().value_or(Currency());
+    // Rounded once, from the number as typed.
+    const auto number = m_rules.IsNumeric() ? ReadTypedNumber(text()) : ReadNumber();
+    return number.value_or(0).ToCurrency().value_or(Currency());
 }
 
 long double TXEdit::GetAsFloat() const
@@ -98,7 +100,7 @@ long double TXEdit::GetFloat(QString* text) const
 qint64 TXEdit::GetInteger(QString* mode) const
 {
     const qint64 value =
-        m_rules.IsNumeric() ? RoundBy(mode ? mode->toUpper() : QString(), ValueOfNumber(text())) : 0;
+        m_rules.IsNumeric() ? RoundBy(mode ? mode->toUpper() : QString(), m_rules.ValueOfNumber(text())) : 0;
     if (mode)
         *mode = m_rules.IsNumeric() ? QString::number(value) : NotValueField;
     return value;

@@ -60,6 +60,14 @@ private slots:
             QCOMPARE(edit.GetInteger(&report), result);
             QCOMPARE(report, QString::number(result));
         }
+        // A field counts every decimal that it shows.
+        SetUp(&edit, "fp=6");
+        for (const auto& [text, mode, result] :
+             {std::tuple("1.000001", "ROUNDUP", 2), {"2.499999", "ROUND", 2}}) {
+            edit.setText(text);
+            QString report = mode;
+            QCOMPARE(edit.GetInteger(&report), result);
+        }
         QString report;
         edit.setText("1,234.50");
         QVERIFY(edit.GetFloat(&report) == 1234.5 && report == "1234.5");
@@ -82,6 +90,9 @@ private slots:
         const Case cases[] = {
             {"ntExtend fp=2 max=10000", "AsFloat", 1234.5, "1,234.50"},
             {"ntExtend fp=2", "AsFloat", 1234.5, "1234.5", erMaxValue},
+            {"ntExtend fp=6 max=99999", "AsFloat", 1234.567891, "1,234.567891"},
+            {"ntExtend fp=10 max=9 nocomma", "AsString", "0.0000000001", "0.0000000001"},
+            {"ntExtend fp=6 max=1", "AsString", "1.000001", "1.000000"},
             {"ntCurrency fp=4 max=9223372036854775807", "AsCurrency", largest, "922,337,203,685,477.5807"},
             {"ntInteger max=99999", "AsInteger", 12345, "12,345"},
             {"ntInteger max=99999", "AsInteger", 1234567, "1234567", erMaxValue},
@@ -110,6 +121,61 @@ private slots:
         }
     }
 
+    void keepsEveryDecimalThatItAdmits()
+    {
+        struct Case {
+            const char *setUp, *before, *keys, *left;
+            TErrorType error;
+            const char *asString, *asFloat;
+            qint64 currency;
+            bool modified;
+        };
+        // clang-format off
+        const Case cases[] = {
+            {"ntExtend fp=6 max=9", "", "0.000001", "0.000001", erNone, "0.000001", "0.000001", 0, true},
+            {"ntExtend fp=6 max=99999", "1234.567891", "1234.567892", "1,234.567892", erNone, "1234.567892", "1234.567892", 12345679, true},
+            {"ntExtend fp=6 max=99999", "1234.567891", "1234.567891", "1,234.567891", erNone, "1234.567891", "1234.567891", 12345679, false},
+            {"ntExtend fp=6 max=1 min=-1", "", "1.000001", "1.000001", erMaxValue, "", "1.000001", 10000, false},
+            {"ntExtend fp=6 max=1 min=-1", "", "-1.000001", "-1.000001", erMinValue, "", "-1.000001", -10000, false},
+            {"ntExtend fp=10 max=9 nocomma", "", "3.1415926535", "3.1415926535", erNone, "3.1415926535", "3.1415926535", 31416, true},
+            // Decimals beyond the field's own, typed into a longer field
+            {"ntExtend fp=6 max=9 len=12", "", "2.0000005", "2.000000", erNone, "2.000000", "2", 20000, true},
+            {"ntExtend fp=6 max=9 len=12", "", "0.0000004", "", erNone, "", "0", 0, false},
+            {"ntCurrency fp=6 max=9 len=12", "", "1.23456789", "1.234568", erNone, "1.234568", "1.234568", 12346, true},
+        };
+        // clang-format on
+        for (const Case& c : cases) {
+            ChainForm form;
+            auto* edit = form.AddEdit("edit", c.setUp);
+            auto* next = form.AddEdit("next");
+            edit->SetAsString(c.before);
+            form.Show(edit);
+            Type(c.keys);
+            const QString typed = QString("%1 %2: ").arg(c.setUp, c.keys);
+            QCOMPARE(typed + Decimal(edit->GetAsFloat()).ToString(), typed + c.asFloat);
+            QCOMPARE(edit->GetAsCurrency().Scaled(), c.currency);
+            Click(next);
+            QCOMPARE(typed + edit->text(), typed + c.left);
+            QCOMPARE(edit->GetErrorType(), c.error);
+            QCOMPARE(typed + edit->GetAsString(), typed + c.asString);
+            QCOMPARE(form.TakeLog().contains("Modified"), c.modified);
+        }
+    }
+
+    void aValueWithMoreDigitsThanAFloatKeepsThemAll()
+    {
+        TQEdit edit;
+        TQComboBox combo;
+        combo.SetmvUndefined(&edit);
+        SetUp(&edit, "ntExtend fp=10 max=999999999999 min=-999999999999")
+            ->SetAsFloat(*Decimal::Parse(u"-123456789012.1234567891"));
+        QCOMPARE(edit.text(), "-123,456,789,012.1234567891");
+        QCOMPARE(edit.GetAsString(), "-123456789012.1234567891");
+        QVERIFY(!combo.GetModify());
+        edit.setText("-123456789012.1234567892");
+        QVERIFY(combo.GetModify());
+    }
+
     void aFocusedNumberShowsBare()
     {
         ChainForm form;
@@ -124,13 +190,16 @@ private slots:
     void loadsFromADataSet()
     {
         auto data = std::make_unique<TClientDataSet>();
-        data->CreateDataSet({{"PRICE", ftCurrency}, {"AT", ftDateTime}, {"VERSION", ftBytes, 2}});
-        data->AppendRecord({Decimal(1234), 40000.75, QByteArray("\x01\xAB")});
+        data->CreateDataSet(
+            {{"PRICE", ftCurrency}, {"AT", ftDateTime}, {"VERSION", ftBytes, 2}, {"RATE", ftFloat}});
+        data->AppendRecord(
+            {Decimal(1234), 40000.75, QByteArray("\x01\xAB"), *Decimal::Parse(u"1234.567891")});
         const std::tuple<const char*, const char*, const char*> cases[] = {
             {"ntInteger max=9999", "PRICE", "1,234"},
             {"ntDateymd", "AT", "2009/07/06"},
             {"ntTimehm", "AT", "18:00"},
             {"", "VERSION", "0x01AB"},
+            {"ntExtend fp=6 max=9999 nocomma", "RATE", "1234.567891"},
             {"", "", ""},
         };
         for (const auto& [setUp, field, text] : cases) {
