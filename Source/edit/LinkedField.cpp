@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QSet>
 
-#include <ranges>
+#include <iterator>
 
 // Whatever spreads through a chain does so in a loop: a chain may be thousands of fields long.
 
@@ -138,8 +138,8 @@ void LinkedField::SpreadCommit(Pending pending, Word counter)
 
 void LinkedField::PushLinks(Pending& pending) const
 {
-    for (const Word direction : LinkOrder | std::views::reverse) {
-        if (QWidget* link = LinkTowards(direction))
+    for (auto direction = std::rbegin(LinkOrder); direction != std::rend(LinkOrder); ++direction) {
+        if (QWidget* link = LinkTowards(*direction))
             pending.append(link);
     }
 }

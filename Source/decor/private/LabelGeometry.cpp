@@ -1,6 +1,6 @@
 #include <tavernwick/decor/private/LabelGeometry.h>
 
-#include <ranges>
+#include <algorithm>
 
 namespace tavernwick {
 
@@ -34,9 +34,14 @@ TShadowedRects ShadowedRects(const QRect& client, QPoint offset, TAlignment alig
 QFont FittedFont(const QFont& font, const QString& text, QSize room)
 {
     const auto widthAt = [&](int pixels) { return TextWidth(WithHeight(font, -pixels), text); };
+    // The sizes from `from` below `to` hold up to some size and fail after it.
     const auto firstThatFails = [](int from, int to, const auto& holds) {
-        const auto sizes = std::views::iota(from, std::max(from, to));
-        return from + int(std::ranges::partition_point(sizes, holds) - sizes.begin());
+        int low = from;
+        for (int high = std::max(from, to); low < high;) {
+            const int middle = low + (high - low) / 2;
+            holds(middle) ? low = middle + 1 : high = middle;
+        }
+        return low;
     };
 
     int pixels = -FontHeight(font);

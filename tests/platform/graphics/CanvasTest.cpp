@@ -38,7 +38,7 @@ private slots:
             {2, {10, -9}, {10, 200}, {9, 0, 2, 100}}, {3, {-9, 10}, {200, 10}, {0, 9, 100, 3}},
         };
         for (const auto& [width, from, to, ink] : cases) {
-            const auto line = [&](TCanvas& canvas) {
+            const auto line = [width = width, from = from, to = to](TCanvas& canvas) {
                 canvas.Pen.Width = width;
                 canvas.Line(from, to);
             };
