@@ -15,7 +15,7 @@ using namespace tavernwick;
 // they offer that, which spares them the search for segments.
 TAVERNWICK_BENCHMARK(qrcode)
 {
-    constexpr double ThreeTimesAsFast = 1.0 / 3;
+    constexpr double FiveTimesAsFast = 0.2;
     QRandomGenerator random(1);
     for (const int length : {30, 300, 2300}) {
         std::string source;
@@ -39,7 +39,7 @@ TAVERNWICK_BENCHMARK(qrcode)
         };
 
         const QString what = QString("QR Code of %1 bytes").arg(length);
-        bench::Compare(what, ours, "libqrencode", qrencode, ThreeTimesAsFast);
-        bench::Compare(what, ours, "libzint", zint, ThreeTimesAsFast);
+        bench::Compare(what, ours, "libqrencode", qrencode, FiveTimesAsFast);
+        bench::Compare(what, ours, "libzint", zint, FiveTimesAsFast);
     }
 }

@@ -15,11 +15,15 @@ public:
     static constexpr int StripWidth = 64;
     static constexpr int MaxStrips = 3;
 
-    /// Bit n of a row is the strip's column n. What lies outside the square is light, and must be left so.
+    /// Bit n of a row is the strip's column n. What lies outside the square is light, and must be left so, up
+    /// to the end of its tile of 64 rows; the rows past it are not kept.
     using Strip = std::array<Word, MaxStrips * StripWidth>;
 
     /// All light; the size is 0 to 177.
-    explicit ModuleGrid(int size = 0) : m_size(size) {}
+    explicit ModuleGrid(int size = 0);
+    /// A small symbol fills a fraction of the room, and only that is copied.
+    ModuleGrid(const ModuleGrid& other);
+    ModuleGrid& operator=(const ModuleGrid& other);
 
     int Size() const { return m_size; }
     bool IsDark(int x, int y) const { return m_strips[x / StripWidth][y] >> x % StripWidth & 1; }
@@ -43,11 +47,19 @@ public:
     /// With rows and columns exchanged.
     ModuleGrid Transposed() const;
 
-    bool operator==(const ModuleGrid&) const = default;
+    bool operator==(const ModuleGrid& other) const;
 
 private:
+    struct Unset {
+    };
+    ModuleGrid(int size, Unset) : m_size(size) {}
+
+    /// The rows of each strip that are kept: whole tiles of 64 rows, which the square lies in.
+    int UsedRows() const { return StripCount() * StripWidth; }
+    void CopyFrom(const ModuleGrid& other);
+
     int m_size;
-    std::array<Strip, MaxStrips> m_strips{};
+    std::array<Strip, MaxStrips> m_strips; ///< beyond the used strips and rows, never read
 };
 
 } // namespace tavernwick::qr

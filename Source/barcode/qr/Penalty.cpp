@@ -1,6 +1,7 @@
 #include <tavernwick/barcode/qr/private/Placement.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 
 // Each rule looks down 64 columns at a time. Rows are scored as the columns of the transposed symbol.
@@ -11,46 +12,49 @@ namespace {
 using Word = ModuleGrid::Word;
 using Strip = ModuleGrid::Strip;
 
-// std::popcount is a library call unless the build targets a processor that has the instruction.
-constexpr int CountBits(Word word)
-{
-    word -= word >> 1 & 0x5555555555555555;
-    word = (word & 0x3333333333333333) + (word >> 2 & 0x3333333333333333);
-    return int(((word + (word >> 4)) & 0x0F0F0F0F0F0F0F0F) * 0x0101010101010101 >> 56);
-}
+// std::popcount is a library call unless the build targets a processor that has the instruction, so the
+// score comes in two builds, and the loader picks one. The rules are inlined into both.
+#if defined(__x86_64__) && defined(__GLIBC__)
+#define COUNTS_BITS __attribute__((target_clones("popcnt", "default")))
+#else
+#define COUNTS_BITS
+#endif
+#define RULE [[gnu::always_inline]] inline
 
 // A run of five or more costs 3, and 1 for each further module: 1 for each five in a line, and 2 for the
 // first.
-int RunPenalty(const Strip& rows, int size, Word columns)
+RULE int RunPenalty(const Strip& rows, int size, Word columns)
 {
     int penalty = 0;
     Word fivesAbove = 0;
     for (int y = 0; y + 5 <= size; ++y) {
         const Word* r = &rows[y];
         const Word fives = columns & ~((r[0] ^ r[1]) | (r[0] ^ r[2]) | (r[0] ^ r[3]) | (r[0] ^ r[4]));
-        penalty += CountBits(fives) + 2 * CountBits(fives & ~fivesAbove);
+        penalty += std::popcount(fives) + 2 * std::popcount(fives & ~fivesAbove);
         fivesAbove = fives;
     }
     return penalty;
 }
 
 // The proportions of a finder, with a light module at one end and four at the other. The margin is light.
-int FalseFinderPenalty(const Strip& rows, int size)
+RULE int FalseFinderPenalty(const Strip& rows, int size)
 {
     constexpr int Margin = 4;
-    std::array<Word, Strip().size() + Margin> padded{};
+    std::array<Word, Strip().size() + Margin> padded;
+    std::fill_n(padded.begin(), Margin, Word{0});
     std::copy_n(rows.begin(), size, padded.begin() + Margin);
+    std::fill_n(padded.begin() + Margin + size, Margin, Word{0});
 
     int count = 0;
     for (int y = 0; y + 7 <= size; ++y) {
         const Word* r = &padded[Margin + y];
         const Word finders = ~r[-1] & r[0] & ~r[1] & r[2] & r[3] & r[4] & ~r[5] & r[6] & ~r[7];
-        count += CountBits(finders & ~((r[-2] | r[-3] | r[-4]) & (r[8] | r[9] | r[10])));
+        count += std::popcount(finders & ~((r[-2] | r[-3] | r[-4]) & (r[8] | r[9] | r[10])));
     }
     return 40 * count;
 }
 
-int ColumnPenalty(const ModuleGrid& symbol)
+RULE int ColumnPenalty(const ModuleGrid& symbol)
 {
     const int size = symbol.Size();
     int penalty = 0;
@@ -62,14 +66,14 @@ int ColumnPenalty(const ModuleGrid& symbol)
 }
 
 // The columns in which a module differs from the one on its right.
-Word Edges(const ModuleGrid& symbol, int strip, int y)
+RULE Word Edges(const ModuleGrid& symbol, int strip, int y)
 {
     const Word row = symbol.Rows(strip)[y];
     const Word next = strip + 1 < symbol.StripCount() ? symbol.Rows(strip + 1)[y] : 0;
     return row ^ (row >> 1 | next << (ModuleGrid::StripWidth - 1));
 }
 
-int BlockPenalty(const ModuleGrid& symbol)
+RULE int BlockPenalty(const ModuleGrid& symbol)
 {
     int count = 0;
     for (int strip = 0; strip < symbol.StripCount(); ++strip) {
@@ -78,26 +82,26 @@ int BlockPenalty(const ModuleGrid& symbol)
         for (int y = 0; y + 1 < symbol.Size(); ++y) {
             const Word mixed =
                 Edges(symbol, strip, y) | Edges(symbol, strip, y + 1) | (rows[y] ^ rows[y + 1]);
-            count += CountBits(columns & ~mixed);
+            count += std::popcount(columns & ~mixed);
         }
     }
     return 3 * count;
 }
 
-int BalancePenalty(const ModuleGrid& symbol)
+RULE int BalancePenalty(const ModuleGrid& symbol)
 {
     const int all = symbol.Size() * symbol.Size();
     int light = all;
     for (int strip = 0; strip < symbol.StripCount(); ++strip) {
         for (int y = 0; y < symbol.Size(); ++y)
-            light -= CountBits(symbol.Rows(strip)[y]);
+            light -= std::popcount(symbol.Rows(strip)[y]);
     }
     return 10 * (std::abs(50 - 100 * light / all) / 5);
 }
 
 } // namespace
 
-int CountPenalty(const ModuleGrid& symbol)
+COUNTS_BITS int CountPenalty(const ModuleGrid& symbol)
 {
     return ColumnPenalty(symbol) + ColumnPenalty(symbol.Transposed()) + BlockPenalty(symbol) +
            BalancePenalty(symbol);

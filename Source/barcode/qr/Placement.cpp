@@ -57,6 +57,17 @@ constexpr unsigned WithBchCode(unsigned data, unsigned generator)
     return shifted | rest;
 }
 
+// By level and mask.
+constexpr auto FormatWords = [] {
+    constexpr unsigned levelBits[LevelCount] = {0b01, 0b00, 0b11, 0b10};
+    std::array<std::array<unsigned, MaskCount>, LevelCount> words{};
+    for (int level = 0; level < LevelCount; ++level) {
+        for (int mask = 0; mask < MaskCount; ++mask)
+            words[level][mask] = WithBchCode(levelBits[level] << 3 | mask, 0x537) ^ 0x5412;
+    }
+    return words;
+}();
+
 // Finder and alignment patterns are square rings round their centre.
 int Ring(int dx, int dy)
 {
@@ -142,9 +153,10 @@ void UnmaskedSymbol::SetVersionPattern()
     }
 }
 
-// In pairs of columns from the right, upward and downward in turn.
+// In pairs of columns from the right, upward and downward in turn. The modules are light until a bit is set.
 void UnmaskedSymbol::SetCodeWordPattern(std::span<const std::uint8_t> words)
 {
+    const std::size_t bits = 8 * words.size();
     std::size_t bit = 0;
     bool upward = true;
     for (int right = m_size - 1; right > 0; right -= 2, upward = !upward) {
@@ -153,10 +165,14 @@ void UnmaskedSymbol::SetCodeWordPattern(std::span<const std::uint8_t> words)
         for (int step = 0; step < m_size; ++step) {
             const int y = upward ? m_size - 1 - step : step;
             for (const int x : {right, right - 1}) {
-                if (!m_reserved.IsDark(x, y) && bit < 8 * words.size()) {
-                    m_modules.Set(x, y, words[bit / 8] << bit % 8 & 0x80);
-                    ++bit;
-                }
+                const Word column = Word{1} << x % ModuleGrid::StripWidth;
+                if (m_reserved.Rows(x / ModuleGrid::StripWidth)[y] & column)
+                    continue;
+                if (bit == bits)
+                    return;
+                if (words[bit / 8] << bit % 8 & 0x80)
+                    m_modules.Rows(x / ModuleGrid::StripWidth)[y] |= column;
+                ++bit;
             }
         }
     }
@@ -175,8 +191,7 @@ void UnmaskedSymbol::SetMaskingPattern(ModuleGrid& symbol, int mask) const
 // One copy runs down column 8 and the other leftward along row 8, both stepping over the timing patterns.
 void UnmaskedSymbol::SetFormatInfoPattern(ModuleGrid& symbol, int mask) const
 {
-    static constexpr unsigned levelBits[LevelCount] = {0b01, 0b00, 0b11, 0b10};
-    const unsigned word = WithBchCode(levelBits[m_level] << 3 | mask, 0x537) ^ 0x5412;
+    const unsigned word = FormatWords[m_level][mask];
     const auto pastTiming = [](int position) { return position + (position >= Timing); };
     for (int bit = 0; bit < 15; ++bit) {
         const bool dark = word >> bit & 1;
