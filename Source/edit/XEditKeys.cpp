@@ -88,7 +88,9 @@ void TXEdit::KeyPress(char32_t& key)
     }
 
     const bool sign = m_rules.IsNumeric() && (key == U'-' || key == U'.');
-    if (!ClearOnFirstPress() && sign && !CheckChr(key)) {
+    // A separator goes on with the date or time that is there; a digit begins a new one.
+    const bool begins = !m_rules.IsDateTime() || IsDigit(QChar(key));
+    if (!(begins && ClearOnFirstPress()) && sign && !CheckChr(key)) {
         key = 0;
         return;
     }

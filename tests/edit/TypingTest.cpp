@@ -92,6 +92,22 @@ private slots:
         QCOMPARE(form.FocusName(), error == erNone ? "next" : "edit");
     }
 
+    void onlyADigitClearsADateOrATimeOnTheFirstPress()
+    {
+        for (const auto& [setUp, before] :
+             {std::pair("ntDateymd", "2026/12/30"), {"ntTimehms", "12:34:56"}}) {
+            for (const QString key : {"/", ":", "*", "+", "-", ".", "7"}) {
+                ChainForm form;
+                auto* edit = form.AddEdit("edit", setUp + QString(" right FirstPressClear len=12"));
+                edit->SetAsString(before);
+                form.Show(edit);
+                Type(key);
+                const QString separator = edit->GetNumericType() == ntDateymd ? "/" : ":";
+                QCOMPARE(key + u' ' + edit->text(), key + u' ' + (key == "7" ? key : before + separator));
+            }
+        }
+    }
+
     void passingThroughChangesNoValue()
     {
         const std::pair<const char*, QStringList> cases[] = {
