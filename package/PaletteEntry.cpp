@@ -2,6 +2,7 @@
 
 #include "CollectionMenu.h"
 #include "FormKeeper.h"
+#include "TypedValueGate.h"
 
 #include <tavernwick/platform/collections/Collection.h>
 #include <tavernwick/platform/controls/Component.h>
@@ -88,6 +89,7 @@ void PaletteEntry::initialize(QDesignerFormEditorInterface* editor)
     m_initialized = true;
     FormKeeper::Install(editor);
     InstallCollectionMenu(editor);
+    TypedValueGate::Install(editor);
 }
 
 } // namespace tavernwick

@@ -1,12 +1,16 @@
 #include <support/Designer.h>
+#include <support/Form.h>
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTest>
+#include <QTreeWidget>
 #include <QtDesigner/QDesignerComponents>
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerFormWindowCursorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QDesignerFormWindowManagerInterface>
 #include <QtDesigner/QDesignerIntegration>
+#include <QtDesigner/QDesignerPropertyEditorInterface>
 
 namespace tavernwick::test {
 
@@ -49,6 +53,32 @@ QWidget* DesignedForm::Form() const
 void DesignedForm::Set(QWidget* component, const QString& property, const QVariant& value)
 {
     m_window->cursor()->setWidgetProperty(component, property, value);
+}
+
+void DesignedForm::Type(QWidget* component, const QString& property, const QString& text)
+{
+    m_window->clearSelection(false);
+    m_window->selectWidget(component, true);
+    QDesignerPropertyEditorInterface* properties = FormEditor()->propertyEditor();
+    Activate(*properties->window());
+    if (!QTest::qWaitFor([&] { return properties->object() == component; }))
+        qFatal("The property editor does not show %s", qPrintable(component->objectName()));
+
+    auto* tree = properties->findChild<QTreeWidget*>();
+    const QList<QTreeWidgetItem*> rows = tree->findItems(property, Qt::MatchExactly | Qt::MatchRecursive);
+    if (rows.size() != 1)
+        qFatal("The property editor has no row %s", qPrintable(property));
+    tree->setCurrentItem(rows[0], 1);
+    tree->editItem(rows[0], 1);
+    QWidget* field = QApplication::focusWidget();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+    // The editor closes later; the form must not go before it.
+    const QPointer<QWidget> closing(field);
+    tree->setFocus();
+    if (!QTest::qWaitFor([&] { return !closing; }))
+        qFatal("The property editor keeps its field open");
 }
 
 QString DesignedForm::Save() const

@@ -29,6 +29,9 @@ public:
 
     /// Sets a property as the property editor does. Give an enumeration or a set as an int.
     void Set(QWidget* component, const QString& property, const QVariant& value);
+    /// Types a value into the property editor a character at a time, in place of what is there, and finishes
+    /// it with Return.
+    void Type(QWidget* component, const QString& property, const QString& text);
     /// The text of the .ui file that Designer would save.
     QString Save() const;
 
