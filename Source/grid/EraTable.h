@@ -18,7 +18,7 @@ public:
     /// Takes the name of the era, then year, month and day, each followed by its label.
     static inline const QString DefaultMask = QStringLiteral("%s%2d%s%2d%s%2d%s");
 
-    /// Starts with the eras from 明治 to 平成.
+    /// Starts with the eras from 明治 to 令和.
     EraTable();
 
     /// Every change turns the first days into day numbers; one that is no date makes it throw EConvertError.

@@ -77,6 +77,7 @@ private slots:
             {"'NumericType':'ntgDateymd','Mask':'m月d日'", "", ""},
             {"'NumericType':'ntgTimehm','Mask':'h時'", "09:30", "9時"},
             {"'NumericType':'ntgWareki'", "4010108", "平成 1年 1月 8日"},
+            {"'NumericType':'ntgWareki'", "5081230", "令和 8年12月30日"},
             {"'NumericType':'ntgWareki'", "4011308", "4011308"},
             {"'Lookup':['A','B']", "1", "B"},
             {"'Lookup':['A','B']", "", "A"},

@@ -71,6 +71,33 @@ private slots:
         QCOMPARE(notices.messages + notices.exceptions, QStringList());
     }
 
+    void eraCellsFollowTheDefaultTableOrTheOneStoredWithTheForm()
+    {
+        const QString column = "[{},{'Text':'due','NumericType':'ntgWareki','Width':200}]";
+        const QString heisei = "<string>1=明治</string><string>2=大正</string><string>3=昭和</string>"
+                               "<string>4=平成</string><string>1S=1867</string><string>2S=1911</string>"
+                               "<string>3S=1925</string><string>4S=1988</string><string>1G=-11435</string>"
+                               "<string>2G=4595</string><string>3G=9856</string><string>4G=32516</string>"
+                               "<string>年=年</string><string>月=月</string><string>日=日</string>";
+        const std::tuple<QString, QString, QString, QString> cases[] = {
+            {"", "5081230", "5081230", "令和 8年12月30日"},
+            {"", "4310501", "5010501", "平成31年 5月 1日"}, // an old code still reads right
+            {heisei, "4381230", "4381230", "平成38年12月30日"},
+        };
+        for (const auto& [stored, typed, code, shown] : cases) {
+            const auto form =
+                LoadForm(GridForm(column, stored.isEmpty() ? "" : Stored("GStrings", "stringlist", stored)));
+            TQDBGrid& grid = *form->findChild<TQDBGrid*>();
+            Activate(*form);
+            grid.SetFocus();
+            Type(typed + "{Return}");
+            QString text;
+            const TDateTime date = grid.GetDate("due", 1, text);
+            QCOMPARE(text, shown);
+            QCOMPARE(grid.DateToWareki(date), code);
+        }
+    }
+
     void malformedSettingsAreReportedAndLoseNoCell()
     {
         Sheet sheet;

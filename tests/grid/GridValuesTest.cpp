@@ -158,14 +158,18 @@ private slots:
     void erasConvertBothWays()
     {
         TQDBGrid grid;
-        QCOMPARE(grid.GetGStrings().GetCount(), 15);
+        QCOMPARE(grid.GetGStrings().GetCount(), 18);
         QCOMPARE(grid.GetGStrings().GetValue("1G"), QString::number(Day(1868, 9, 8)));
+        QCOMPARE(grid.GetGStrings().GetValue("5G"), QString::number(Day(2019, 5, 1)));
         const std::pair<TDateTime, QString> codes[] = {
+            {Day(1868, 9, 7), ""}, // before the first era
+            {Day(1868, 9, 8), "1010908"},
             {Day(1989, 1, 7) + 0.9, "3640107"},
             {Day(1989, 1, 8), "4010108"},
-            {Day(1868, 9, 8), "1010908"},
-            {Day(1868, 9, 7), ""},
-            {Day(2088, 1, 1), ""},
+            {Day(2019, 4, 30), "4310430"},
+            {Day(2019, 5, 1), "5010501"},
+            {Day(2117, 12, 31), "5991231"},
+            {Day(2118, 1, 1), ""}, // 100 years into the last era
             {1e300, ""},
         };
         for (const auto& [date, code] : codes)
@@ -184,16 +188,16 @@ private slots:
     {
         TQDBGrid grid;
         TStringList& table = grid.GetGStrings();
-        for (const char* line : {"5=令和", "5S=2018", "5G=2019/05/01"})
+        for (const char* line : {"6=次", "6S=2039", "6G=2040/04/01"})
             table.Add(line);
-        QCOMPARE(grid.DateToWareki(Day(2019, 4, 30)), "4310430");
-        QCOMPARE(grid.DateToWareki(Day(2019, 5, 1)), "5010501");
+        QCOMPARE(grid.DateToWareki(Day(2040, 3, 31)), "5220331");
+        QCOMPARE(grid.DateToWareki(Day(2040, 4, 1)), "6010401");
         table.SetValue("1", " ");
         QCOMPARE(grid.DateToWareki(Day(1900, 1, 1)), "");
 
-        QVERIFY_THROWS_EXCEPTION(EConvertError, table.SetValue("5G", "spring"));
-        table.SetValue("5G", "2019/06/01");
-        QCOMPARE(grid.DateToWareki(Day(2019, 5, 1)), "4310501");
+        QVERIFY_THROWS_EXCEPTION(EConvertError, table.SetValue("6G", "spring"));
+        table.SetValue("6G", "2040/05/01");
+        QCOMPARE(grid.DateToWareki(Day(2040, 4, 1)), "5220401");
     }
 };
 
