@@ -164,6 +164,27 @@ private slots:
         QVERIFY(!sheet.grid->testAttribute(Qt::WA_InputMethodEnabled));
     }
 
+    void aCompositionTakesNothingAwayUntilItCommits()
+    {
+        const std::tuple<QStringList, QString, QString> cases[] = {
+            // stages, committed (null when abandoned), cell after leaving
+            {{"ｙ", "や"}, {}, "1,234"},
+            {{"１", "１２"}, "１２", "1,234"},
+            {{"１２"}, "12", "12"},
+        };
+        for (const auto& [stages, committed, cell] : cases) {
+            Sheet sheet("{'ImeMode':'imOpen','NumericType':'ntgInteger'},{}");
+            sheet.Fill("1234");
+            sheet.Open();
+            for (const QString& stage : stages)
+                ShowComposition(stage);
+            committed.isNull() ? ShowComposition({}) : CommitComposition(committed);
+            Type("{Tab}");
+            QCOMPARE(sheet.Cells(), cell + ",|,");
+            QCOMPARE(sheet.TakeLog(), cell == "12" ? "Modified(1,1)" : "");
+        }
+    }
+
     void committedTextIsFilteredLikeTyping()
     {
         Sheet sheet("{'NumericType':'ntgInteger','ImeMode':'imOpen'}");

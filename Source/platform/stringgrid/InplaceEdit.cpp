@@ -29,7 +29,7 @@ void TInplaceEdit::Load(const QString& text)
 void TInplaceEdit::TakeInputMethod(QInputMethodEvent* event)
 {
     m_composing = !event->preeditString().isEmpty();
-    QLineEdit::inputMethodEvent(event);
+    DefaultInputMethod(event);
 }
 
 void TInplaceEdit::ShowCaret(bool shown)
