@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
@@ -17,6 +18,20 @@ namespace {
 QString Caption(const TCollectionItem& item)
 {
     return QStringLiteral("%1 - %2").arg(item.GetIndex()).arg(item.GetDisplayName());
+}
+
+/// A value as the developer reads it: an enumeration or a set by its names.
+QString ValueText(const QMetaProperty& property, const QVariant& value)
+{
+    if (property.isFlagType())
+        return QString::fromLatin1(property.enumerator().valueToKeys(value.toInt()));
+    if (property.isEnumType())
+        return QString::fromLatin1(property.enumerator().valueToKey(value.toInt()));
+    if (value.typeId() == QMetaType::Double)
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(u',');
+    return value.toString();
 }
 
 } // namespace
@@ -120,6 +135,8 @@ void TCollectionEditor::ShowItems(int current)
 void TCollectionEditor::ShowProperties(int index)
 {
     m_showValue.clear();
+    m_shown.clear();
+    m_notes.clear();
     delete m_properties->takeWidget();
     if (index < 0)
         return;
@@ -128,19 +145,60 @@ void TCollectionEditor::ShowProperties(int index)
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
     for (const QMetaProperty& property : item->GetProperties()) {
-        if (!property.isDesignable())
-            continue;
+        if (property.isDesignable())
+            m_shown.push_back(property);
+    }
+    for (size_t row = 0; row < m_shown.size(); ++row) {
+        const QMetaProperty property = m_shown[row];
         const PropertyField field = CreatePropertyField(property, [=, this](const QVariant& value) {
+            const QVariantList before = ReadValues(*item);
             Guarded([&] { property.write(item, value); });
             ShowValues(); // a setter may refuse the value, or change other properties
+            ShowOthersChanged(row, before, ReadValues(*item));
         });
         field.widget->setObjectName(property.name());
         field.widget->setEnabled(property.isWritable());
         form->addRow(QString::fromLatin1(property.name()), field.widget);
         m_showValue.push_back([=] { field.show(ReadProperty(property, *item)); });
+
+        auto* note = new QLabel;
+        note->setObjectName(QString::fromLatin1(property.name()) + "Note");
+        note->setWordWrap(true);
+        note->setStyleSheet("color: #a03000");
+        note->hide();
+        form->addRow({}, note);
+        m_notes.push_back(note);
     }
     m_properties->setWidget(page);
     ShowValues();
+}
+
+QVariantList TCollectionEditor::ReadValues(const QObject& item) const
+{
+    QVariantList values;
+    for (const QMetaProperty& property : m_shown)
+        values << ReadProperty(property, item);
+    return values;
+}
+
+/// A setter may reset other properties, as a change of kind resets the limits. The developer learns of it
+/// below the field that was changed, where the eyes are.
+void TCollectionEditor::ShowOthersChanged(size_t edited, const QVariantList& before,
+                                          const QVariantList& after)
+{
+    QStringList changes;
+    for (size_t index = 0; index < m_shown.size(); ++index) {
+        const QVariant& old = before[qsizetype(index)];
+        const QVariant& now = after[qsizetype(index)];
+        if (index != edited && m_shown[index].isWritable() && old != now)
+            changes << QStringLiteral("%1 は %2 から %3 に")
+                           .arg(QString::fromLatin1(m_shown[index].name()), ValueText(m_shown[index], old),
+                                ValueText(m_shown[index], now));
+    }
+    for (QLabel* note : m_notes)
+        note->hide();
+    m_notes[edited]->setText(changes.join(u'、') + "変わりました。");
+    m_notes[edited]->setVisible(!changes.isEmpty());
 }
 
 void TCollectionEditor::ShowValues()

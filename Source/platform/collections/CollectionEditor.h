@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QLabel;
 class QListWidget;
 class QScrollArea;
 
@@ -37,12 +38,17 @@ private:
     void ShowItems(int current);
     void ShowProperties(int index);
     void ShowValues();
+    QVariantList ReadValues(const QObject& item) const;
+    void ShowOthersChanged(size_t edited, const QVariantList& before, const QVariantList& after);
 
     TCollection& m_collection;
     const QString m_textAtStart;
     QListWidget* m_list;
     QScrollArea* m_properties;
     std::vector<std::function<void()>> m_showValue;
+    /// The properties of the item that is shown, each with the note below its field.
+    std::vector<QMetaProperty> m_shown;
+    std::vector<QLabel*> m_notes;
 };
 
 } // namespace tavernwick

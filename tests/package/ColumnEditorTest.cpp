@@ -1,0 +1,46 @@
+#include <support/Form.h>
+#include <support/Input.h>
+#include <support/Test.h>
+
+#include <tavernwick/grid/QDBGrid.h>
+#include <tavernwick/platform/collections/CollectionEditor.h>
+
+#include <QLabel>
+#include <QListWidget>
+
+using namespace tavernwick;
+using namespace tavernwick::test;
+
+class ColumnEditorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void whatAChangeOfKindResetsIsShownBelowIt()
+    {
+        Form form;
+        auto* grid = form.Add<TQDBGrid>("grid");
+        grid->setProperty("GridColumns", R"([{},{"NumericType":"ntgZeroFillInteger","MaxValue":9999}])");
+        TCollectionEditor editor(grid->GetGridColumns());
+        Activate(editor);
+        editor.findChild<QListWidget*>()->setCurrentRow(1);
+        const auto note = [&](const char* property) {
+            auto* label = editor.findChild<QLabel*>(QString(property) + "Note");
+            return label->isVisible() ? label->text() : QString();
+        };
+
+        editor.findChild<QWidget*>("NumericType")->setFocus();
+        Type("{Down}"); // to ntgExtend
+        QCOMPARE(grid->GetGridColumns()[1].GetMaxValue(), 2147483647);
+        QVERIFY2(note("NumericType").contains("MaxValue は 9999 から 2147483647 に"),
+                 qPrintable(note("NumericType")));
+
+        editor.findChild<QWidget*>("Width")->setFocus();
+        Type("{Ctrl+A}90{Return}");
+        QCOMPARE(note("NumericType"), "");
+        QCOMPARE(note("Width"), "");
+    }
+};
+
+TAVERNWICK_TEST(ColumnEditorTest)
+#include "ColumnEditorTest.moc"
