@@ -176,6 +176,9 @@ public:
     QString SetIndexedField(const QString& title, const QString& value, int row, int index);
     /// Fills a row from the current records of the columns' datasets, and empties the other cells.
     QString SetDatabase(int row);
+    /// What a cell of the column takes for a field's value, given with its text: an era column takes a date
+    /// as its era code. Any other value, and an empty text, stays the text.
+    QString StoredValueText(int col, const FieldValue& value, const QString& text) const;
 
     /// Never null. A row outside the grid means the current one.
     TCellData* GetCellData(int col, int row);

@@ -11,8 +11,9 @@ namespace tavernwick {
 namespace {
 
 /// The text that a column takes from the current record of its dataset; empty when there is none to be had.
-QString LoadText(const TGridColumn& column)
+QString LoadText(const TQDBGrid& grid, int col)
 {
+    const TGridColumn& column = grid.GetGridColumns()[col];
     const TDataSet* dataSet = column.GetDataSet();
     const TField* field =
         dataSet && dataSet->GetActive() ? dataSet->FindField(column.GetFieldName()) : nullptr;
@@ -24,8 +25,9 @@ QString LoadText(const TGridColumn& column)
             return FormatDateOrEmpty(MomentMask(rules.Form()), field->GetAsDateTime());
         if (rules.IsTime())
             return FormatDateTime(MomentMask(rules.Form()), field->GetAsDateTime());
-        const bool binary = field->GetClass() == FieldClass::Binary;
-        return binary ? FieldValueText(dataSet, column.GetFieldName()) : field->GetAsString();
+        if (field->GetClass() == FieldClass::Binary)
+            return FieldValueText(dataSet, column.GetFieldName());
+        return grid.StoredValueText(col, field->GetValue(), field->GetAsString());
     } catch (const Exception&) {
         return {};
     }
@@ -222,10 +224,18 @@ QString TQDBGrid::SetDatabase(int row)
     if (AccessError(0, row) == cell::InvalidRow)
         return cell::InvalidRow;
     for (int col = 0; HasColumn(col); ++col)
-        SetFieldAt(col, row, LoadText(m_columns[col]));
+        SetFieldAt(col, row, LoadText(*this, col));
     if (row == GetRow())
         SetCancel(GetCol(), row);
     return {};
+}
+
+QString TQDBGrid::StoredValueText(int col, const FieldValue& value, const QString& text) const
+{
+    const auto* date = std::get_if<TDateTime>(&value);
+    if (!date || text.isEmpty() || !HasColumn(col) || m_columns[col].GetNumericType() != ntgWareki)
+        return text;
+    return DateToWareki(*date);
 }
 
 } // namespace tavernwick

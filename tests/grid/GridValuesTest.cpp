@@ -2,6 +2,8 @@
 
 #include <tavernwick/platform/data/ClientDataSet.h>
 
+#include <QPushButton>
+
 using namespace tavernwick;
 using namespace tavernwick::test;
 
@@ -153,6 +155,28 @@ private slots:
         data.reset();
         sheet.grid->SetDatabase(2);
         QVERIFY(sheet.grid->IsGridEmpty());
+    }
+
+    void aDateLoadsIntoAnEraCellAsItsCode()
+    {
+        Sheet sheet("{'Text':'due','FieldName':'DUE','NumericType':'ntgWareki','Width':200},{'Width':200}",
+                    1);
+        auto data = std::make_unique<TClientDataSet>();
+        data->CreateDataSet({{"DUE", ftDateTime}});
+        data->AppendRecord({FieldValue(std::in_place_type<TDateTime>, Day(2026, 12, 30) + 0.75)});
+        sheet.Column(1).SetDataSet(data.get());
+        auto* load = sheet.Add<QPushButton>("load");
+        connect(load, &QPushButton::clicked, [&] { sheet.grid->SetDatabase(1); });
+        sheet.Open();
+        Click(load);
+        QCOMPARE(sheet.Cells(), "5081230,");
+        QString text;
+        QCOMPARE(sheet.grid->GetDate("due", 1, text), Day(2026, 12, 30));
+        QCOMPARE(text, "令和 8年12月30日");
+
+        sheet.grid->SetCells(2, 1, text);
+        const auto shot = [&](int col) { return sheet.grid->viewport()->grab(sheet.grid->CellRect(col, 1)); };
+        QCOMPARE(shot(1).toImage(), shot(2).toImage());
     }
 
     void erasConvertBothWays()

@@ -173,10 +173,7 @@ public:
     {
         if (m_col == 0 && m_control->GetFixedCols() > 0) // the row headings
             return;
-        const auto* date = std::get_if<TDateTime>(&m_column.stored);
-        const bool asEra =
-            date && !value.text.isEmpty() && m_control->GetGridColumns()[m_col].GetNumericType() == ntgWareki;
-        const QString text = asEra ? m_control->DateToWareki(*date) : value.text;
+        const QString text = m_control->StoredValueText(m_col, m_column.stored, value.text);
         Cell().SetAsString({}); // a cell keeps its text when it refuses another
         if (m_control)
             Cell().SetAsString(text);
