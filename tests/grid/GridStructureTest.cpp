@@ -37,6 +37,27 @@ private slots:
         QCOMPARE(grid.GetBoxRect(1, 0, 3, 0).width(), 10 + 1 + 64 + 1 + 30);
     }
 
+    void aCountBeyondWhatTheGridHoldsIsRefused()
+    {
+        Notices notices;
+        TQDBGrid grid;
+        grid.setProperty("ColCount", TQDBGrid::MostCols);
+        grid.setProperty("RowCount", TQDBGrid::MostRows);
+        grid.GetGridColumns()[0].SetAutoSequence(1); // writes a number into every row
+        QCOMPARE(grid.GetCells(0, TQDBGrid::MostRows - 1), QString::number(TQDBGrid::MostRows - 1));
+        grid.SetColCount(3);
+        grid.SetRowCount(4);
+        for (const char* count : {"ColCount", "RowCount"}) {
+            for (const int refused : {TQDBGrid::MostRows + 1, INT_MAX})
+                grid.setProperty(count, refused);
+        }
+        QCOMPARE(QSize(grid.GetColCount(), grid.GetRowCount()), QSize(3, 4));
+        QCOMPARE(grid.GetGridColumns().GetCount(), 3);
+        QCOMPARE(notices.messages.size(), 4);
+        QCOMPARE(notices.messages.last(), "行の数 2147483647 は多すぎます (1000000 まで)");
+        QCOMPARE(grid.GetCells(0, 3), "3");
+    }
+
     void draggingABorderAsksBeforeItChangesTheWidth()
     {
         Sheet sheet("{},{'AutoSize':true},{'AutoSize':true}");

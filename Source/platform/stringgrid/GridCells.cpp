@@ -7,10 +7,10 @@ namespace tavernwick {
 void GridCells::Resize(int columns, int rows)
 {
     m_rows.resize(rows);
-    if (std::exchange(m_columns, columns) == columns)
+    if (std::exchange(m_columns, columns) <= columns)
         return;
     for (std::vector<QString>& row : m_rows) {
-        if (!row.empty())
+        if (int(row.size()) > columns)
             row.resize(columns);
     }
 }
@@ -18,20 +18,24 @@ void GridCells::Resize(int columns, int rows)
 const QString& GridCells::Get(int column, int row) const
 {
     static const QString empty;
-    return m_rows[row].empty() ? empty : m_rows[row][column];
+    return column < int(m_rows[row].size()) ? m_rows[row][column] : empty;
 }
 
 void GridCells::Set(int column, int row, const QString& text)
 {
-    m_rows[row].resize(m_columns);
-    m_rows[row][column] = text;
+    std::vector<QString>& cells = m_rows[row];
+    if (column >= int(cells.size()))
+        cells.resize(column + 1);
+    cells[column] = text;
 }
 
 void GridCells::MoveColumn(int from, int to)
 {
     for (std::vector<QString>& row : m_rows) {
-        if (!row.empty())
+        if (int(row.size()) > qMin(from, to)) {
+            row.resize(qMax<size_t>(row.size(), qMax(from, to) + 1));
             MoveElement(row, from, to);
+        }
     }
 }
 

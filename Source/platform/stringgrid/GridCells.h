@@ -18,8 +18,8 @@ void MoveElement(std::vector<T>& elements, int from, int to)
         std::rotate(at(to), at(from), at(from + 1));
 }
 
-/// The texts of a grid. A row takes no room for its cells until one of them is written. The caller keeps the
-/// indexes inside.
+/// The texts of a grid. A row takes room for its cells up to the last one that was written, so that a long
+/// grid that is written in one column stays small. The caller keeps the indexes inside.
 class GridCells
 {
 public:

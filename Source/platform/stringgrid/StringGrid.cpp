@@ -3,6 +3,7 @@
 #include <tavernwick/platform/stringgrid/StringGrid.h>
 
 #include <tavernwick/platform/Exception.h>
+#include <tavernwick/platform/system/Application.h>
 
 #include <QScrollBar>
 
@@ -49,10 +50,18 @@ void TStringGrid::SetOptions(TGridOptions options)
 
 void TStringGrid::SetCount(GridAxis& axis, int count)
 {
+    const bool columns = &axis == &m_cols;
+    if (const int most = columns ? MostCols : MostRows; count > most) {
+        ShowMessage(QStringLiteral("%1の数 %2 は多すぎます (%3 まで)")
+                        .arg(columns ? QStringLiteral("列") : QStringLiteral("行"))
+                        .arg(count)
+                        .arg(most));
+        return;
+    }
     count = qMax(1, count);
     if (count == axis.count)
         return;
-    if (count <= (&axis == &m_cols ? GetCol() : GetRow()) || axis.fixed != axis.wantedFixed)
+    if (count <= (columns ? GetCol() : GetRow()) || axis.fixed != axis.wantedFixed)
         HideEditor(); // the cursor may have to move
 
     const int oldColCount = m_cols.count;
