@@ -131,6 +131,23 @@ private slots:
         QCOMPARE(tree.view->GetDirectory(), "C:\\");
     }
 
+    void longPatternsFindTheirFirstMatch()
+    {
+        std::vector<std::string> entries = {"slips/a.txt", "slips/b.csv", "slips/z.csv",
+                                            "slips/" + std::string(200, 'a')};
+        for (int i = 0; i < 1000; ++i)
+            entries.push_back("slips/n" + std::to_string(i) + ".dat");
+        Tree tree(entries);
+        const QStringList patterns = {
+            QString("*?").repeated(20000) + ".csv", QString("*a").repeated(100) + "b",
+            QString("?").repeated(300) + ".txt",    QString(10000, u'x'),
+            QString("*").repeated(10000) + "Z.CSV",
+        };
+        tree.view->SetSearchFile(patterns.join(u';'));
+        Type("{Tab}{Right}{Down}");
+        QCOMPARE(tree.finds, QStringList{"C:\\slips\\|b.csv;a.txt;z.csv"});
+    }
+
     void oddNamesLeadToTheirOwnFolder()
     {
         const std::vector<std::string> names = {"[D:]", "a:b",  "a\\b", "a",   "\"a\"", "x\"y\"a",

@@ -4,8 +4,10 @@
 #include <tavernwick/platform/system/private/NativeName.h>
 
 #include <QList>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 
 #include <dirent.h>
@@ -25,27 +27,158 @@ int AttributesOf(DIR* folder, const dirent& entry)
     return entry.d_name[0] == '.' ? kind | faHidden : kind;
 }
 
-/// Follows every way of matching at once, so that no pattern takes more than length x length steps.
-bool Matches(const QList<uint>& name, const QList<uint>& pattern)
+/// A pattern, read once for all the names that it is held against. Matching follows every way at once, as a
+/// set of positions in the name, one bit each. A star or a run of `?` costs a few machine words, and a
+/// literal at most the name's length; as a literal moves each position on by one, none is left after one
+/// literal more than the name is long. The steps allocate nothing for a name of up to 500 characters.
+class Wildcards
 {
-    // reached[i]: the pattern so far can match the first i characters.
-    std::vector<bool> reached(name.size() + 1);
-    reached[0] = true;
-    for (const uint wanted : pattern) {
-        std::vector<bool> next(reached.size());
-        for (qsizetype i = 0; i <= name.size(); ++i) {
-            const bool atEnd = i == name.size();
-            if (wanted == '*')
-                next[i] = reached[i] || (i > 0 && next[i - 1]);
-            else if (reached[i] && wanted == '?' && (atEnd || name[i] == '.'))
-                next[i] = true;
-            else if (reached[i] && !atEnd && (wanted == '?' || wanted == name[i]))
-                next[i + 1] = true;
+public:
+    explicit Wildcards(const QString& pattern) : m_everything(pattern == u"*.*")
+    {
+        for (const uint wanted : pattern.toCaseFolded().toUcs4()) {
+            if (wanted == '*' && !m_steps.isEmpty() && m_steps.back().kind == Star)
+                continue;
+            if (wanted == '?' && !m_steps.isEmpty() && m_steps.back().kind == AnyRun)
+                ++m_steps.back().count;
+            else
+                m_steps.append({wanted == '*' ? Star : wanted == '?' ? AnyRun : Literal, wanted, 1});
         }
-        reached = std::move(next);
     }
-    return reached.back();
-}
+
+    bool Matches(const QString& name) const
+    {
+        if (m_everything)
+            return true;
+        const QList<uint> folded = name.toCaseFolded().toUcs4();
+        // A name without a dot is tried with one after it too. Up to its end both tries take the same steps.
+        const bool addDot = !name.contains(u'.');
+        const qsizetype length = folded.size();
+        Positions positions(folded, addDot);
+        for (const Step& step : m_steps) {
+            if (!positions.Take(step))
+                return false;
+        }
+        return positions.Has(length) || (addDot && positions.Has(length + 1));
+    }
+
+private:
+    enum Kind { Literal, Star, AnyRun };
+    struct Step {
+        Kind kind;
+        uint character;
+        qsizetype count; // of an AnyRun
+    };
+
+    /// The positions in the name that the pattern so far can reach, from 0 to its end, one bit each.
+    class Positions
+    {
+    public:
+        Positions(const QList<uint>& name, bool addDot)
+            : m_name(name), m_end(name.size() + (addDot ? 1 : 0)), m_words((m_end + 64) / 64),
+              m_bits(m_words, 0), m_stops(m_words, 0)
+        {
+            m_bits[0] = 1;
+            // A `?` matches nothing before a dot or at the end, and nothing else there.
+            for (qsizetype i = 0; i <= m_end; ++i) {
+                if (i == m_end || At(i) == '.')
+                    Set(m_stops, i);
+            }
+        }
+
+        bool Has(qsizetype position) const
+        {
+            return position <= m_end && (m_bits[position / 64] >> (position % 64) & 1) != 0;
+        }
+
+        /// False once no position is left.
+        bool Take(const Step& step)
+        {
+            switch (step.kind) {
+            case Star:
+                return TakeStar();
+            case AnyRun:
+                return TakeAnyRun(step.count);
+            case Literal:
+                return TakeLiteral(step.character);
+            }
+            return false;
+        }
+
+    private:
+        using Words = QVarLengthArray<quint64, 8>;
+
+        uint At(qsizetype i) const { return i < m_name.size() ? m_name[i] : uint('.'); }
+        static void Set(Words& words, qsizetype i) { words[i / 64] |= quint64(1) << (i % 64); }
+
+        bool TakeStar()
+        {
+            qsizetype word = 0;
+            while (word < m_words && m_bits[word] == 0)
+                ++word;
+            if (word == m_words)
+                return false;
+            const quint64 lowest = m_bits[word] & (~m_bits[word] + 1);
+            m_bits[word] = ~(lowest - 1);
+            for (qsizetype i = word + 1; i < m_words; ++i)
+                m_bits[i] = ~quint64(0);
+            ClearPastEnd();
+            return true;
+        }
+
+        bool TakeAnyRun(qsizetype count)
+        {
+            // Each position moves on until a stop holds it, so after m_end steps nothing changes.
+            for (qsizetype step = 0; step < count && step <= m_end; ++step) {
+                quint64 carry = 0;
+                bool changed = false;
+                for (qsizetype i = 0; i < m_words; ++i) {
+                    const quint64 moving = m_bits[i] & ~m_stops[i];
+                    const quint64 next = (moving << 1) | carry | (m_bits[i] & m_stops[i]);
+                    carry = moving >> 63;
+                    changed |= next != m_bits[i];
+                    m_bits[i] = next;
+                }
+                if (!changed)
+                    break;
+            }
+            return true; // the end is a stop, so no position is lost
+        }
+
+        bool TakeLiteral(uint character)
+        {
+            bool any = false;
+            for (qsizetype word = m_words - 1; word >= 0; --word) {
+                quint64 bits = std::exchange(m_bits[word], 0);
+                while (bits != 0) {
+                    const qsizetype i = word * 64 + std::countr_zero(bits);
+                    bits &= bits - 1;
+                    if (i < m_end && At(i) == character) {
+                        Set(m_bits, i + 1);
+                        any = true;
+                    }
+                }
+            }
+            return any;
+        }
+
+        void ClearPastEnd()
+        {
+            const int used = int((m_end + 1) % 64);
+            if (used != 0)
+                m_bits[m_words - 1] &= (quint64(1) << used) - 1;
+        }
+
+        const QList<uint>& m_name;
+        const qsizetype m_end;
+        const qsizetype m_words;
+        Words m_bits;
+        Words m_stops;
+    };
+
+    bool m_everything;
+    QVarLengthArray<Step, 16> m_steps;
+};
 
 } // namespace
 
@@ -57,13 +190,14 @@ std::vector<TSearchRec> FindFiles(const QString& path, int attributeMask)
     const std::unique_ptr<DIR, decltype(close)> folder(
         opendir(ToNativePath(path.left(patternStart)).c_str()));
 
+    const Wildcards wildcards(pattern);
     std::vector<TSearchRec> found;
     while (const dirent* entry = folder ? readdir(folder.get()) : nullptr) {
         const std::string_view bytes = entry->d_name;
         if (bytes == "." || bytes == "..")
             continue;
         QString name = DecodeName(bytes);
-        if (!MatchesWildcards(name, pattern))
+        if (!wildcards.Matches(name))
             continue;
         const int attributes = AttributesOf(folder.get(), *entry);
         if ((attributes & ~attributeMask) == 0)
@@ -75,12 +209,7 @@ std::vector<TSearchRec> FindFiles(const QString& path, int attributeMask)
 
 bool MatchesWildcards(const QString& name, const QString& pattern)
 {
-    if (pattern == u"*.*")
-        return true;
-    const QList<uint> characters = name.toCaseFolded().toUcs4();
-    const QList<uint> wanted = pattern.toCaseFolded().toUcs4();
-    return Matches(characters, wanted) ||
-           (!name.contains(u'.') && Matches(characters + QList<uint>{'.'}, wanted));
+    return Wildcards(pattern).Matches(name);
 }
 
 bool FileNameLess(const QString& left, const QString& right)

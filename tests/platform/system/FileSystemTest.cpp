@@ -134,6 +134,17 @@ private slots:
             {"a", "", false},
             {"a", " a", false},
             {QString(200, u'a'), QString("*a").repeated(50) + "b", false},
+            {"a.c", "a?c", false},
+            {"", "?", true},
+            // Long names and patterns, past what one machine word holds.
+            {QString(99, u'a') + ".txt", QString("?").repeated(10000) + ".TXT", true},
+            {QString(99, u'a') + ".txt", QString("?").repeated(98) + ".txt", false},
+            {QString(130, u'x'), QString("*x").repeated(130), true},
+            {QString(130, u'x'), QString("*x").repeated(131), false},
+            {QString(130, u'x'), QString("*x").repeated(5000), false},
+            {QString(70, u'x') + ".a.b", QString("*?").repeated(5000) + ".b", true},
+            {QString(70, u'x') + ".a.b", QString("*?").repeated(5000) + ".c", false},
+            {QString(10000, u'y'), QString(10000, u'Y'), true},
         };
         for (const auto& [name, pattern, matches] : cases)
             QVERIFY2(MatchesWildcards(name, pattern) == matches, qPrintable(name + " " + pattern));
