@@ -65,6 +65,23 @@ TAVERNWICK_BENCHMARK(dirview)
         bench::Compare("Expanding a folder of 10,000 subfolders", expand, "find", find, 3);
     }
     {
+        // The machine's own root file system, which /proc, /sys and the other mounts are not part of.
+        TDirectoryView view;
+        view.resize(240, 400);
+        view.show();
+        const auto expand = [&] {
+            view.SetActive(true);
+            if (!view.isActiveWindow())
+                test::Activate(view);
+            view.setFocus();
+            view.setCurrentItem(view.topLevelItem(0));
+            test::Type("*");
+            QCoreApplication::processEvents();
+        };
+        const auto find = [] { test::RunProgram("find", {"/", "-xdev", "-type", "d"}); };
+        bench::Compare("The * key on [C:]", expand, "find -xdev", find, 3);
+    }
+    {
         // Four patterns of 10,000 characters in all, which match late or never, against four short ones.
         const QString patterns = QString("*?").repeated(1000) + ';' + QString("*o").repeated(1000) + "x;" +
                                  QString("?").repeated(3000) + ".csv;" + QString("order ").repeated(500);

@@ -281,10 +281,14 @@ void TDirectoryView::ExpandBranch(TTreeNode* node)
 {
     const auto busy = ShowBusy();
     const TNodeRef held(node);
+    scheduleDelayedItemsLayout(); // so that Qt lays out the tree once, and not once for each folder
     node->setExpanded(true);
+    // A link may lead back up, and another file system, like /proc, is a drive of its own: both are shown,
+    // and the walk goes into neither.
     for (int i = 0; held.Get() && i < node->childCount(); ++i) {
         TTreeNode* const child = node->child(i);
-        if (child->childCount() > 0 && !IsLink(PathOf(child).chopped(1)))
+        const QString path = PathOf(child).chopped(1);
+        if (child->childCount() > 0 && !IsLink(path) && !IsMountPoint(path))
             ExpandBranch(child);
     }
 }

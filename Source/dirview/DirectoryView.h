@@ -122,7 +122,7 @@ public:
 
 public slots:
     /// Qt's own would follow a loop of links for ever. This one, like the * key, opens no link on its way
-    /// down.
+    /// down, and stays on the file system where it starts: a folder where another one is mounted stays closed.
     void expandAll();
 
 signals:

@@ -10,7 +10,9 @@
 #include <QGuiApplication>
 #include <QScopeGuard>
 
+#include <sched.h>
 #include <sys/fsuid.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 using namespace tavernwick;
@@ -252,6 +254,36 @@ private slots:
         QCOMPARE(tree.Outline(), "[C:](a(b up+) same+)");
         tree.view->setCurrentItem(tree.view->ExpandDirectory("C:\\a\\up\\same\\a"));
         QCOMPARE(tree.view->GetDirectory(), "C:\\a\\up\\same\\a\\");
+    }
+
+    void theStarKeyStaysOnItsFileSystem()
+    {
+        Tree tree({"data/2026/april/", "mnt/usb/", "mnt/copy/", "zz/"});
+        // Mounts that this process alone sees, and that go with it.
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            QSKIP("Mounting needs the superuser");
+        const std::string usb = tree.drive.Path("mnt/usb"), copy = tree.drive.Path("mnt/copy");
+        QCOMPARE(mount("none", usb.c_str(), "tmpfs", 0, nullptr), 0);
+        const auto unmount = qScopeGuard([&] {
+            umount2(usb.c_str(), MNT_DETACH);
+            umount2(copy.c_str(), MNT_DETACH);
+        });
+        // The same file system a second time, at another place.
+        QCOMPARE(mount(tree.drive.Path("data").c_str(), copy.c_str(), nullptr, MS_BIND, nullptr), 0);
+        tree.drive.Add({"mnt/usb/photos/2025/"});
+
+        Type("{Tab}*");
+        QCOMPARE(tree.Outline(), "[C:](data(2026(april)) mnt(copy+ usb+) zz)");
+        tree.view->collapseAll();
+        tree.view->expandAll();
+        QCOMPARE(tree.Outline(), "[C:](data(2026(april)) mnt(copy+ usb+) zz)");
+
+        // Where it begins, the walk stays on the other one.
+        tree.ClickNode("usb");
+        Type("*");
+        QCOMPARE(tree.Outline(), "[C:](data(2026(april)) mnt(copy+ usb(photos(2025))) zz)");
+        tree.ClickButtonOf("copy");
+        QCOMPARE(tree.Outline(), "[C:](data(2026(april)) mnt(copy(2026+) usb(photos(2025))) zz)");
     }
 
     void expandsAPathToItsNode()

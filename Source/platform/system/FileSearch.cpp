@@ -11,7 +11,9 @@
 #include <memory>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace tavernwick {
 namespace {
@@ -222,6 +224,22 @@ bool IsLink(const QString& path)
 {
     std::error_code ignored;
     return std::filesystem::is_symlink(ToNativePath(path), ignored);
+}
+
+bool IsMountPoint(const QString& path)
+{
+    const std::filesystem::path native = ToNativePath(path);
+    struct statx folder;
+    // Without following a link, and without waking an automounter.
+    if (native.empty() || statx(AT_FDCWD, native.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                                STATX_BASIC_STATS, &folder) != 0)
+        return false;
+    if (folder.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT)
+        return (folder.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+    // A kernel that cannot tell still shows another device, unless the same one is mounted twice.
+    struct stat above;
+    return stat((native / "..").c_str(), &above) == 0 &&
+           makedev(folder.stx_dev_major, folder.stx_dev_minor) != above.st_dev;
 }
 
 } // namespace tavernwick

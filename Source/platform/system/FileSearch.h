@@ -31,4 +31,7 @@ bool FileNameLess(const QString& left, const QString& right);
 /// Whether a path, without a final backslash, names a symbolic link.
 bool IsLink(const QString& path);
 
+/// Whether a path, without a final backslash, names a folder where another file system is mounted.
+bool IsMountPoint(const QString& path);
+
 } // namespace tavernwick
