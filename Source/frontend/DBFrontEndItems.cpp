@@ -94,7 +94,7 @@ QString TDBFrontEndItem::GetSQLString() const
 
 QString TDBFrontEndItem::GetSQLStringNew() const
 {
-    return GetValid() ? ReadControl(m_frontEnd.IndexControls()).value_or(QString()) : QString();
+    return GetValid() ? Decided(m_frontEnd.IndexControls()).literal.value_or(QString()) : QString();
 }
 
 Column TDBFrontEndItem::Describe() const
@@ -102,6 +102,7 @@ Column TDBFrontEndItem::Describe() const
     const TField* field = GetField();
     return {.name = m_fieldName,
             .type = field ? std::optional(field->GetDataType()) : std::nullopt,
+            .scale = field ? ScaleOf(*field) : std::nullopt,
             .stored = field ? field->GetValue() : FieldValue(),
             .hasRecord = field && !field->GetDataSet()->IsEmpty(),
             .integerType = m_integerType,
@@ -124,18 +125,15 @@ void TDBFrontEndItem::Fetch(const ControlIndex& index, TGridRow row)
         m_fetchedByRow.insert(view->Row(), {column.stored, *state});
 }
 
-std::optional<QString> TDBFrontEndItem::ReadControl(const ControlIndex& index) const
+Written TDBFrontEndItem::Decided(const ControlIndex& index) const
 {
     const Column column = Describe();
     const auto view = MakeView(column, GetControl(), index.GroupOf(m_fieldName), m_frontEnd.GetRow());
     if (!view)
-        return QString();
-
-    // A control may have rounded, cut or refused what it was given. That is no change by the user.
+        return {LeftOut, false};
     const auto state = view->State();
-    if (state && !column.IsNull() && WasFetched({column.stored, *state}, view->Row()))
-        return StoredLiteral(column);
-    return view->Read();
+    const bool untouched = state && WasFetched({column.stored, *state}, view->Row());
+    return Decide(column, untouched, [&] { return view->Read(); });
 }
 
 bool TDBFrontEndItem::WasFetched(const Fetched& now, int row) const

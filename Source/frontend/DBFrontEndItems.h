@@ -17,6 +17,7 @@ class TDBFrontEndItems;
 namespace frontend {
 class ControlIndex;
 struct Column;
+struct Written;
 } // namespace frontend
 
 /// Binds one column to the control, the group of controls or the grid that shows it.
@@ -91,8 +92,9 @@ public:
     bool GetValid() const { return GetControl() && GetField(); }
     /// The stored value as an SQL literal; empty when there is none.
     QString GetSQLString() const;
-    /// The control's value as an SQL literal. It is SQLString while the control is as Fetch left it. It is
-    /// empty when there is nothing to write, and for a text that Post would refuse.
+    /// The control's value as an SQL literal. It is SQLString while the control is as Fetch left it, unless
+    /// the column is null and ZeroAndNullIsNull off. It is empty when there is nothing to write, and for a
+    /// text that Post would refuse.
     QString GetSQLStringNew() const;
     /// Whether it is valid and the two literals differ.
     bool GetDifferent() const { return GetValid() && GetSQLString() != GetSQLStringNew(); }
@@ -114,8 +116,8 @@ private:
     void TakeControl(const frontend::ControlIndex& index);
     frontend::Column Describe() const;
     void Fetch(const frontend::ControlIndex& index, TGridRow row);
-    /// Nothing when the control holds something that the column cannot take.
-    std::optional<QString> ReadControl(const frontend::ControlIndex& index) const;
+    /// Whether Post writes the column, and what.
+    frontend::Written Decided(const frontend::ControlIndex& index) const;
     bool WasFetched(const Fetched& now, int row) const;
 
     TDBFrontEnd& m_frontEnd;

@@ -121,13 +121,11 @@ void TDBFrontEnd::CollectColumns(TStringList& columns)
         const QString name = item.GetFieldName();
         if (name == m_exclusiveField || item.GetFetchOnly() || !item.GetValid())
             continue;
-        const Column column = item.Describe();
-        const Literal literal = item.ReadControl(index);
-        if (!literal)
+        const Written entry = item.Decided(index);
+        if (!entry.literal)
             throw PFault(Format("%sの値が正しくありません。", {name}));
-        const bool fillsNull = column.IsNull() && !column.zeroIsNull;
-        if (fillsNull || *literal != StoredLiteral(column))
-            columns.SetValue(name, *literal);
+        if (entry.written)
+            columns.SetValue(name, *entry.literal);
     }
 }
 

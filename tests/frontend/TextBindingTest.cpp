@@ -51,9 +51,10 @@ private slots:
             {ftTime, "9:30", "hh:nn", "09:30", "'1899/12/30 09:30:00.000'", "'1899/12/30 09:30:00.000'"},
             {ftBytes, "\x01J", "", "0x014A", "0x014A", "0x014A"},
             {ftVarBytes, "J", "", "", "0x4A", "0x4A"},
-            {ftMemo, "J", "", "", "0x4A", "0x4A"},
-            {ftBoolean, "1", "", "", "", ""},
-            {ftBoolean, "", "", "", "", "null"},
+            {ftMemo, "a\vb\r\n", "", "a\vb\r\n", "N'a\vb\r\n'", "N'a\vb\r\n'"},
+            {ftBoolean, "1", "", "1", "1", "1"},
+            {ftBoolean, "0", "", "0", "0", "null"},
+            {ftBoolean, "", "", "0", "0", "null"},
         };
         for (const auto& [type, stored, format, shown, literal, nullableLiteral] : cases) {
             ColumnDesk desk(type);
@@ -85,13 +86,16 @@ private slots:
             {ftDateTime, "getdate() --", "refused", {}},
             {ftDateTime, "2009/2/3 4:05", "'2009/02/03 04:05:00.000'", {}},
             {ftDateTime, "2009/2/30", "refused", {}},
-            {ftDateTime, "", "", "null"},
+            {ftDateTime, "", "null", {}},
             {ftDate, "12:30", "refused", {}},
             {ftBytes, "0x01ab", "0x01ab", {}},
             {ftBytes, "0x01; drop", "", "null"},
-            {ftMemo, "note", "N'note'", {}},
+            {ftMemo, " note ", "N' note '", {}},
             {ftBoolean, "True", "1", {}},
+            {ftBoolean, "0", "0", "null"},
+            {ftBoolean, "2", "refused", {}},
             {ftBoolean, "perhaps", "refused", {}},
+            {ftBCD, "1.2345", "1.2345", {}}, // the column takes any number of decimals
         };
         for (const auto& [type, text, literal, nullableLiteral] : cases) {
             ColumnDesk desk(type);
@@ -155,7 +159,6 @@ private slots:
             {ntInteger, ftString, "5", "99999999", "", "7", "'7'"},
             {ntInteger, ftFloat, "5", "1234.25", "1,234", "7", "7"},
             {ntDontCare, ftFloat, "5", "1234.25", "1234.25", "7", "7"},
-            {ntDontCare, ftMemo, "5", "unseen", "", "7", "N'7'"},
         };
         for (const auto& [kind, type, earlier, stored, shown, typed, literal] : cases) {
             ColumnDesk desk(type);
@@ -216,7 +219,7 @@ private slots:
         QCOMPARE(desk.Literal(), "'2009/11/05 18:00:00.000'");
     }
 
-    void aMemoHoldsLinesAndItsLastBreakIsNoChange()
+    void aMemoHoldsLinesAndNoBreakThatWasNotTyped()
     {
         ColumnDesk desk(ftString);
         auto* memo = desk.Bind<QPlainTextEdit>("V");
@@ -226,7 +229,7 @@ private slots:
         Retype(memo, "a{Return}b");
         QVERIFY(!desk.Item().GetDifferent());
         Type("{Return}c");
-        QCOMPARE(desk.Literal(), "'a\vb\vc\v'");
+        QCOMPARE(desk.Literal(), "'a\vb\vc'");
     }
 
     void aTextIsSplitOverItsGroup()

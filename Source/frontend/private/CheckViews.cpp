@@ -81,11 +81,9 @@ public:
         case FieldClass::Numeric:
             if (!checked)
                 return EmptyLiteral(m_column);
-            if (!byCaption || IsRadio(m_control))
+            if (!byCaption || IsRadio(m_control) || m_column.type == ftBoolean)
                 return "1";
-            return IsPlainNumber(caption) ? Literal(caption) : Unreadable;
-        case FieldClass::Other: // Fetch cannot show a Boolean, so only a tick says something.
-            return checked ? "1" : LeftOut;
+            return IsPlainNumber(caption) ? CodeLiteral(m_column, caption) : Unreadable;
         default:
             return LeftOut;
         }
@@ -176,6 +174,8 @@ private:
 
     bool Matches(const QString& code, const Shown& value) const
     {
+        if (value.null)
+            return false;
         if (m_column.integerType == itInteger || m_column.integerType == itItemIndex)
             return WholeNumber(m_column, value) == code.toLongLong();
         return StandsFor(code, m_column, value, Qt::CaseSensitive);

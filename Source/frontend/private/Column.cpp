@@ -11,21 +11,64 @@ QString Or(const QString& mask, const char* fallback)
     return mask.isEmpty() ? QString::fromLatin1(fallback) : mask;
 }
 
-QString DateText(const TField& field, QString mask, TDateTime threshold)
+Shown DateShown(const TField& field, QString mask, TDateTime threshold)
 {
     // A time of day has no date that could be too early.
     const bool early = field.GetDataType() != ftTime && field.GetAsDateTime() < threshold;
     if (field.IsNull() || early)
         return {};
     mask.replace("\\r", "\r").replace("\\n", "\n");
-    return FormatDateTime(Or(mask, FullDateMask), field.GetAsDateTime());
+    const TDateTime moment = field.GetAsDateTime();
+    return {FormatDateTime(Or(mask, FullDateMask), moment), {}, moment};
+}
+
+Shown ShownOf(const TField* field, const QString& displayFormat, TDateTime threshold)
+{
+    switch (field ? ClassShown(field->GetDataType()) : FieldClass::Other) {
+    case FieldClass::String: {
+        const QString text = field->GetAsString();
+        return {Format(Or(displayFormat, "%s"),
+                       {field->GetDataType() == ftMemo ? text : FromStoredLineBreaks(text)})};
+    }
+    case FieldClass::Numeric: {
+        const Decimal number = field->GetAsDecimal();
+        return {FormatFloat(Or(displayFormat, "0.##################"), number), number};
+    }
+    case FieldClass::DateTime:
+        return DateShown(*field, displayFormat, threshold);
+    case FieldClass::Binary:
+    case FieldClass::Blob:
+        return {FieldToText(field->GetDataSet(), field->GetFieldName())};
+    case FieldClass::Other:
+        break;
+    }
+    return {};
 }
 
 } // namespace
 
+FieldClass ClassShown(TFieldType type)
+{
+    if (type == ftBoolean)
+        return FieldClass::Numeric;
+    return type == ftMemo ? FieldClass::String : ClassOf(type);
+}
+
+std::optional<int> ScaleOf(const TField& field)
+{
+    const TFieldType type = field.GetDataType();
+    if (IsIntegerType(type) || type == ftBoolean)
+        return 0;
+    if (type == ftCurrency)
+        return 4;
+    if (type == ftBCD && field.GetScale() >= 0)
+        return field.GetScale();
+    return {};
+}
+
 QString DefaultDisplayFormat(const TField& field)
 {
-    switch (field.GetClass()) {
+    switch (ClassShown(field.GetDataType())) {
     case FieldClass::String:
         return "%s";
     case FieldClass::Numeric:
@@ -39,22 +82,9 @@ QString DefaultDisplayFormat(const TField& field)
 
 Shown ShownValue(const TField* field, const QString& displayFormat, TDateTime threshold)
 {
-    switch (field ? field->GetClass() : FieldClass::Other) {
-    case FieldClass::String:
-        return {Format(Or(displayFormat, "%s"), {FromStoredLineBreaks(field->GetAsString())})};
-    case FieldClass::Numeric: {
-        const Decimal number = field->GetAsDecimal();
-        return {FormatFloat(Or(displayFormat, "0.##################"), number), number};
-    }
-    case FieldClass::DateTime:
-        return {DateText(*field, displayFormat, threshold)};
-    case FieldClass::Binary:
-    case FieldClass::Blob:
-        return {FieldToText(field->GetDataSet(), field->GetFieldName())};
-    case FieldClass::Other:
-        break;
-    }
-    return {};
+    Shown shown = ShownOf(field, displayFormat, threshold);
+    shown.null = field && field->IsNull();
+    return shown;
 }
 
 QString ToStoredLineBreaks(QString text)

@@ -5,10 +5,16 @@
 
 namespace tavernwick::frontend {
 
+/// The class by which the front end shows and writes a column. A flag is the figure 0 or 1, and a long text
+/// is a text like any other.
+FieldClass ClassShown(TFieldType type);
+
 /// An item's settings and its field's value, copied so that no event handler can pull them away.
 struct Column {
     QString name;
     std::optional<TFieldType> type; ///< nothing when the dataset has no such field
+    /// The decimals that a number of the column keeps; nothing when the column takes any.
+    std::optional<int> scale;
     FieldValue stored;
     bool hasRecord; ///< false in an empty dataset, where the form takes a new one
     TIntegerType integerType;
@@ -17,7 +23,7 @@ struct Column {
     bool unicode;
     bool zeroIsNull;
 
-    FieldClass Class() const { return type ? ClassOf(*type) : FieldClass::Other; }
+    FieldClass Class() const { return type ? ClassShown(*type) : FieldClass::Other; }
     bool Is(FieldClass wanted) const { return Class() == wanted; }
     bool IsNull() const { return std::holds_alternative<std::monostate>(stored); }
 };
@@ -26,7 +32,13 @@ struct Column {
 struct Shown {
     QString text;
     Decimal number = {}; ///< 0 unless the field is numeric
+    /// The value of a date or time column, unless it is null or before the threshold.
+    std::optional<TDateTime> moment = {};
+    bool null = false;
 };
+
+/// Of a column of that field.
+std::optional<int> ScaleOf(const TField& field);
 
 constexpr auto FullDateMask = "yyyy/mm/dd hh:nn:ss.zzz";
 

@@ -49,6 +49,8 @@ QString PositionText(int index, const Column& column)
 /// The entry of a combo box or a list box that stands for the value, or -1.
 int FindEntry(const QStringList& entries, const Column& column, const Shown& value)
 {
+    if (value.null)
+        return -1;
     if (UsesPosition(column))
         return IndexAt(WholeNumber(column, value), column, entries.size()).value_or(-1);
     const bool byPart = UsesParts(column);
@@ -119,7 +121,7 @@ private:
 
     QString Empty() const
     {
-        if (m_column.Is(FieldClass::DateTime) || m_column.type == ftBytes)
+        if (m_column.type == ftBytes)
             return Null;
         if (m_column.Is(FieldClass::Numeric) && UsesParts(m_column))
             return UnselectedLiteral(m_column);
@@ -176,17 +178,7 @@ public:
     /// Where no button stands for the value, the previous record's choice goes. A new record keeps it.
     void Show(const Shown& value) override
     {
-        const QStringList captions = m_control->GetItems();
-        std::optional<int> index;
-        if (m_column.integerType == itValues) {
-            const auto found = std::ranges::find_if(captions, [&](const QString& caption) {
-                return StandsFor(caption, m_column, value, Qt::CaseSensitive);
-            });
-            if (found != captions.end())
-                index = int(found - captions.begin());
-        } else {
-            index = IndexAt(WholeNumber(m_column, value), m_column, captions.size());
-        }
+        const auto index = ButtonFor(value);
         if (index || m_column.hasRecord)
             m_control->SetItemIndex(index.value_or(-1));
     }
@@ -207,6 +199,21 @@ public:
     std::optional<QString> ControlState() const override
     {
         return QString::number(m_control->GetItemIndex());
+    }
+
+private:
+    /// None stands for null.
+    std::optional<int> ButtonFor(const Shown& value) const
+    {
+        const QStringList captions = m_control->GetItems();
+        if (value.null)
+            return {};
+        if (m_column.integerType != itValues)
+            return IndexAt(WholeNumber(m_column, value), m_column, captions.size());
+        const auto found = std::ranges::find_if(captions, [&](const QString& caption) {
+            return StandsFor(caption, m_column, value, Qt::CaseSensitive);
+        });
+        return found != captions.end() ? std::optional(int(found - captions.begin())) : std::nullopt;
     }
 };
 

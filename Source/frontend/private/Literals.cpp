@@ -3,7 +3,6 @@
 #include <tavernwick/common/FieldText.h>
 #include <tavernwick/frontend/StatementLayout.h>
 #include <tavernwick/platform/data/SqlText.h>
-#include <tavernwick/platform/text/CodePage.h>
 
 #include <QRegularExpression>
 
@@ -27,7 +26,7 @@ bool CountsAsZero(const Column& column)
 {
     if (const auto* moment = std::get_if<TDateTime>(&column.stored))
         return column.type != ftTime && *moment < FirstRealDate;
-    return column.stored == FieldValue(Decimal());
+    return column.stored == FieldValue(Decimal()) || column.stored == FieldValue(false);
 }
 
 /// Fetch shows nothing of these, so an empty control says nothing about them.
@@ -39,9 +38,14 @@ bool HoldsUnseenValue(const Column& column)
 
 Literal NumberFromText(const Column& column, const QString& text)
 {
-    const auto number = ReadNumber(text);
-    // The server would cut the fraction off without a word.
-    if (!number || (IsIntegerType(*column.type) && !number->FractionDigits().isEmpty()))
+    const QString word = text.toLower();
+    const bool flag = column.type == ftBoolean;
+    const auto number = ReadNumber(flag && word == u"true" ? "1" : flag && word == u"false" ? "0" : text);
+    // The server would round or cut off the decimals for which the column has no room, without a word.
+    if (!number || (column.scale && number->FractionDigits().size() > *column.scale))
+        return Unreadable;
+    // What the servers make of another number differs.
+    if (flag && !number->IsZero() && *number != Decimal(1))
         return Unreadable;
     return number->IsZero() && column.zeroIsNull ? Null : number->ToString();
 }
@@ -62,19 +66,17 @@ bool IsBinaryText(const QString& text)
     return form.match(text).hasMatch();
 }
 
-Literal BooleanFromText(const QString& text)
-{
-    const QString word = text.toLower();
-    if (word == u"1" || word == u"true")
-        return "1";
-    return word == u"0" || word == u"false" ? Literal("0") : Unreadable;
-}
-
 } // namespace
 
 QString WithUnicodePrefix(const Column& column, const QString& quoted)
 {
-    return column.unicode || column.type == ftWideString ? u'N' + quoted : quoted;
+    // A long text may be a wide one, which the ODBC drivers do not tell apart.
+    return column.unicode || column.type == ftWideString || column.type == ftMemo ? u'N' + quoted : quoted;
+}
+
+QString ToStoredText(const Column& column, const QString& text)
+{
+    return column.type == ftMemo ? text : ToStoredLineBreaks(text);
 }
 
 QString ExactLiteral(const Column& column)
@@ -87,6 +89,8 @@ QString ExactLiteral(const Column& column)
         return QuotedDate(*moment);
     if (const auto* bytes = std::get_if<QByteArray>(&column.stored))
         return BytesToHexText(*bytes);
+    if (const auto* state = std::get_if<bool>(&column.stored))
+        return *state ? "1" : "0";
     return {};
 }
 
@@ -98,10 +102,8 @@ QString StoredLiteral(const Column& column)
         const QString empty = EmptyLiteral(column);
         return empty.isEmpty() && !column.Is(FieldClass::Other) ? Null : empty;
     }
-    if (const auto* text = std::get_if<QString>(&column.stored)) {
-        return column.type == ftMemo ? BytesToHexText(ToCodePage932(*text))
-                                     : QuotedText(column, ToStoredLineBreaks(*text));
-    }
+    if (const auto* text = std::get_if<QString>(&column.stored))
+        return QuotedText(column, ToStoredText(column, *text));
     return ExactLiteral(column);
 }
 
@@ -122,6 +124,9 @@ QString UnselectedLiteral(const Column& column)
 
 QString EmptyLiteral(const Column& column)
 {
+    // Not the server's blank date, nor the day that the column held.
+    if (column.Is(FieldClass::DateTime))
+        return Null;
     if (!column.zeroIsNull && column.Is(FieldClass::String))
         return "''";
     if (!column.zeroIsNull && column.Is(FieldClass::Numeric))
@@ -131,8 +136,7 @@ QString EmptyLiteral(const Column& column)
 
 Literal TextLiteral(const Column& column, const QString& text)
 {
-    const bool keepsBlanks = column.Is(FieldClass::String) || column.type == ftMemo;
-    const QString value = keepsBlanks ? text : FullTrim(text);
+    const QString value = column.Is(FieldClass::String) ? text : FullTrim(text);
     if (value.isEmpty())
         return EmptyLiteral(column);
 
@@ -146,13 +150,11 @@ Literal TextLiteral(const Column& column, const QString& text)
     case FieldClass::Binary:
         return IsBinaryText(text) ? text : EmptyLiteral(column);
     case FieldClass::Blob:
-        if (column.type == ftMemo) // it may be a wide one
-            return u'N' + QuoteSQL(value);
         return IsBinaryText(value) ? Literal(value) : Unreadable;
     case FieldClass::Other:
         break;
     }
-    return BooleanFromText(value);
+    return LeftOut;
 }
 
 Literal CodeLiteral(Column column, const QString& code)
@@ -169,6 +171,25 @@ Literal DateLiteral(const Column& column, TDateTime moment)
     if (const auto* stored = std::get_if<TDateTime>(&column.stored); stored && timeAlone)
         moment = EncodeDateTime(DecodeDateTime(*stored).date, DecodeDateTime(moment).time);
     return QuotedDate(moment);
+}
+
+Written Decide(const Column& column, bool untouched, const std::function<Literal()>& read)
+{
+    const QString stored = StoredLiteral(column);
+    // A control may have rounded, cut or refused what Fetch gave it, and a list may have had no entry for it.
+    // That is no change by the clerk. But a new record takes what the form shows, and so does a null column,
+    // unless an empty control stands for null.
+    const bool fillsNull = column.IsNull() && !column.zeroIsNull;
+    if (untouched && column.hasRecord && !fillsNull)
+        return {stored, false};
+    const Literal literal = read();
+    if (!literal)
+        return {Unreadable, true};
+    if (literal->isEmpty())
+        return {LeftOut, true};
+    if (column.IsNull() && *literal == Null)
+        return {literal, false};
+    return {literal, fillsNull || *literal != stored};
 }
 
 } // namespace tavernwick::frontend

@@ -2,6 +2,8 @@
 
 #include <tavernwick/frontend/private/Column.h>
 
+#include <functional>
+
 // Values as SQL Server literals. Whatever a user typed leaves here quoted, or rebuilt from the number or the
 // date that it was read as, or checked to be hexadecimal digits or the word GETDATE().
 
@@ -16,6 +18,8 @@ inline const QString LeftOut;
 constexpr std::nullopt_t Unreadable = std::nullopt;
 
 QString WithUnicodePrefix(const Column& column, const QString& quoted);
+/// A text as the column holds it: in any but a long text, a line break is a vertical tab.
+QString ToStoredText(const Column& column, const QString& text);
 
 /// The stored value in the form in which a control's value is compared with it.
 QString StoredLiteral(const Column& column);
@@ -35,5 +39,18 @@ Literal TextLiteral(const Column& column, const QString& text);
 Literal CodeLiteral(Column column, const QString& code);
 /// For a date column. A time of day alone keeps the stored day.
 Literal DateLiteral(const Column& column, TDateTime moment);
+
+/// What Post does with a column.
+struct Written {
+    /// SQLStringNew: nothing when Post must refuse the control's value, and an empty text when the column is
+    /// left out.
+    Literal literal;
+    /// Whether the statement sets the column to the literal. An empty one takes it out of the statement.
+    bool written = false;
+};
+
+/// The one place that decides whether Post writes a column, and what. `untouched` tells whether the control
+/// is still as Fetch left it, and `read` gives its value.
+Written Decide(const Column& column, bool untouched, const std::function<Literal()>& read);
 
 } // namespace tavernwick::frontend

@@ -12,6 +12,7 @@
 #include <tavernwick/platform/controls/Panel.h>
 #include <tavernwick/platform/data/SqlText.h>
 #include <tavernwick/platform/text/Blanks.h>
+#include <tavernwick/platform/text/Format.h>
 #include <tavernwick/platform/text/Numbers.h>
 
 #include <QLabel>
@@ -57,10 +58,10 @@ std::optional<QString> VisibleText(const QWidget* control)
     if (const auto* panel = qobject_cast<const TPanel*>(control))
         return panel->GetCaption();
     if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control)) {
-        // toPlainText would turn no-break spaces into spaces.
+        // toPlainText would turn no-break spaces into spaces. A break stands only where the clerk typed one.
         QString text = memo->document()->toRawText();
         text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-        return JoinLines(SplitLines(text));
+        return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\n', QLatin1String("\r\n"));
     }
     return {};
 }
@@ -113,14 +114,8 @@ public:
     Literal Read() override
     {
         const QString text = *VisibleText(m_control);
-        if (!m_column.Is(FieldClass::String))
-            return TextLiteral(m_column, m_column.type == ftMemo ? text : FullTrim(text));
-
-        const QString lines = ToStoredLineBreaks(text);
-        const auto* stored = std::get_if<QString>(&m_column.stored);
-        if (stored && !stored->isEmpty() && lines == ToStoredLineBreaks(*stored) + u'\v')
-            return StoredLiteral(m_column);
-        return TextLiteral(m_column, lines);
+        return TextLiteral(m_column,
+                           m_column.Is(FieldClass::String) ? ToStoredText(m_column, text) : FullTrim(text));
     }
 };
 
@@ -131,15 +126,24 @@ public:
 
     void Show(const Shown& value) override
     {
+        if (m_control->GetIsDateTime() && m_column.Is(FieldClass::DateTime)) {
+            // The moment itself: the DisplayFormat could give the edit a text that it refuses.
+            m_control->Clear();
+            if (m_control && value.moment)
+                m_control->SetAsDateTime(*value.moment);
+            return;
+        }
         if (!m_column.Is(FieldClass::Numeric) || m_control->GetNumericType() == ntDontCare)
             return PutText(m_control, value.text);
         if (m_control->GetIsDateTime()) {
             m_control->Clear(); // it ignores a number that is no date
-            if (!m_control || m_column.IsNull())
-                return;
+            const auto number = value.number.ToFloat();
+            if (m_control && !m_column.IsNull() && number)
+                m_control->SetAsFloat(*number);
+            return;
         }
-        const auto number = value.number.ToFloat();
-        number ? m_control->SetAsFloat(*number) : m_control->Clear();
+        // What SetAsFloat would write, from the exact figure rather than a binary one.
+        m_control->SetText(FormatFloat("#0.##########", value.number));
     }
 
     Literal Read() override
@@ -282,7 +286,7 @@ private:
     Literal Quote(const QString& text) const
     {
         if (text.isEmpty())
-            return m_column.zeroIsNull ? UnselectedLiteral(m_column) : QStringLiteral("''");
+            return EmptyLiteral(m_column);
         const Literal plain = m_column.Is(FieldClass::Numeric) ? CodeLiteral(m_column, text) : text;
         if (!plain || (m_column.Is(FieldClass::DateTime) && !ReadSqlDateTime(text)))
             return Unreadable;

@@ -55,6 +55,9 @@ struct TFieldDef {
     /// The declared length, 0 when there is none. Shorter values of ftBytes are filled up to it with zeros.
     int Size = 0;
     bool ReadOnly = false;
+    /// The decimals that a number of the column keeps, as the database declares them; -1 when it says
+    /// nothing.
+    int Scale = -1;
 };
 
 /// One column of a dataset, as seen in its current record. A field lives while its dataset is open.
@@ -67,6 +70,8 @@ public:
     const QString& GetFieldName() const { return m_definition.Name; }
     TFieldType GetDataType() const { return m_definition.DataType; }
     FieldClass GetClass() const { return ClassOf(GetDataType()); }
+    /// The decimals that the column keeps; -1 when the database does not say.
+    int GetScale() const { return m_definition.Scale; }
 
     /// The caption of the column; at first its name.
     const QString& GetDisplayLabel() const { return m_displayLabel; }

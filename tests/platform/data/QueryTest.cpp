@@ -19,18 +19,23 @@ private slots:
         ScratchDatabase database(engine);
         database.CreateTable(
             "T", "A smallint, B bigint, C decimal(18,6), D double, E nvarchar(9), F date, G time, "
-                 "H datetime, I binary(2), J varbinary(9), K blob, L bit");
+                 "H datetime, I binary(2), J varbinary(9), K blob, L bit, M numeric(12)");
         TADOQuery query;
         query.SetConnection(&database.Connection());
-        query.SetSQL("select A as RENAMED, B, C, D, E, F, G, H, I, J, K, L, VERSION from T");
+        query.SetSQL("select A as RENAMED, B, C, D, E, F, G, H, I, J, K, L, M, VERSION from T");
         query.Open();
         QVERIFY(query.Eof());
         QVERIFY(query.FieldByName("renamed").IsNull());
         QList<TFieldType> types;
-        for (const TFieldDef& definition : query.GetFieldDefs())
+        QList<int> scales;
+        for (const TFieldDef& definition : query.GetFieldDefs()) {
             types << definition.DataType;
+            if (definition.DataType == ftBCD)
+                scales << definition.Scale;
+        }
         QCOMPARE(types, (QList{ftSmallint, ftLargeint, ftBCD, ftFloat, ftWideString, ftDate, ftTime,
-                               ftDateTime, ftBytes, ftVarBytes, ftBlob, ftBoolean, ftBytes}));
+                               ftDateTime, ftBytes, ftVarBytes, ftBlob, ftBoolean, ftBCD, ftBytes}));
+        QCOMPARE(scales, (QList{6, 0}));
 
         database.Run(
             "insert into T (A, B, C, D, E, F, G, H, I, J, L) values (-1, 9223372036854775807, "
@@ -63,7 +68,14 @@ private slots:
             database->CreateTable("T", "V decimal(24,8)");
         server.Run("insert into T (V) values (" + figure + ")");
         QCOMPARE(server.Rows("select V from T"), figure);
-        QVERIFY_THROWS_EXCEPTION(EDatabaseError, embedded.Run("insert into T (V) values (" + figure + ")"));
+        for (const QString sign : {"", "-"}) {
+            try {
+                embedded.Run("insert into T (V) values (" + sign + figure + ")");
+                QFAIL("stored");
+            } catch (const EDatabaseError& error) {
+                QCOMPARE(error.GetMessage(), sign + figure + " は桁数が多すぎて、正確に保存できません");
+            }
+        }
 
         // Some of these lie so close to halfway between two doubles that SQLite alone reads them wrongly.
         QStringList figures;

@@ -107,7 +107,9 @@ std::optional<TFieldDef> DefineByOdbc(const QSqlField& column)
     if (!type)
         return {};
     const bool counted = column.isAutoValue() && IsIntegerType(*type);
-    return TFieldDef{column.name(), counted ? ftAutoInc : *type, qMax(0, column.length()), counted};
+    // Qt gives no decimals as -1.
+    const int scale = *type == ftBCD ? qMax(0, column.precision()) : -1;
+    return TFieldDef{column.name(), counted ? ftAutoInc : *type, qMax(0, column.length()), counted, scale};
 }
 
 std::optional<TFieldDef> DefineByDeclaration(const QString& name, const QString& declaration)
@@ -119,8 +121,11 @@ std::optional<TFieldDef> DefineByDeclaration(const QString& name, const QString&
         return {};
     if (word == u"rowversion")
         return TFieldDef{name, *type, RowVersionSize, true};
-    const int size = bracket < 0 ? 0 : declaration.mid(bracket + 1).chopped(1).section(u',', 0, 0).toInt();
-    return TFieldDef{name, *type, size};
+    const QString bounds = bracket < 0 ? QString() : declaration.mid(bracket + 1).chopped(1);
+    const int size = bounds.section(u',', 0, 0).toInt();
+    // decimal(18) has no decimals, and a decimal without bounds has as many as SQLite keeps.
+    const int scale = *type == ftBCD && !bounds.isEmpty() ? bounds.section(u',', 1, 1).trimmed().toInt() : -1;
+    return TFieldDef{name, *type, size, false, scale};
 }
 
 FieldValue FromText(const QString& text, TFieldType type)

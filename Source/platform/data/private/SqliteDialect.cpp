@@ -89,8 +89,9 @@ std::optional<Rewrite> RewriteTableName(const QSqlDatabase& database, Tokens tok
     return Rewrite{prefix + tokens[table].text, table + 1};
 }
 
-/// SQLite keeps a number as a 64-bit integer or as a double.
-QString RewriteNumber(const QString& text, bool stored)
+/// SQLite keeps a number as a 64-bit integer or as a double. The sign is a token of its own, which the
+/// message must not leave out.
+QString RewriteNumber(const QString& text, bool stored, QStringView sign)
 {
     const auto number = Decimal::Parse(text);
     if (!number)
@@ -100,7 +101,7 @@ QString RewriteNumber(const QString& text, bool stored)
         return text;
     if (stored &&
         Decimal::Parse(QString::number(text.toDouble(), 'e', QLocale::FloatingPointShortest)) != number)
-        throw EDatabaseError(QStringLiteral("%1 は桁数が多すぎて、正確に保存できません").arg(text));
+        throw EDatabaseError(QStringLiteral("%1%2 は桁数が多すぎて、正確に保存できません").arg(sign, text));
 
     // From five decimals on, SQLite's own reading can miss the nearest double. Dividing exact values cannot.
     if (decimals >= 5 && decimals <= 22 && number->Digits().size() <= 15)
@@ -108,7 +109,18 @@ QString RewriteNumber(const QString& text, bool stored)
     return text;
 }
 
-QString RewriteToken(const SqlToken& token, bool stored)
+/// Whether the token, a minus, stands before a number as its sign and not between two values.
+bool IsSign(Tokens before)
+{
+    if (before.empty() || !before.back().Is(u"-"))
+        return false;
+    if (before.size() == 1)
+        return true;
+    const SqlToken& operand = before[before.size() - 2];
+    return operand.kind == SqlToken::Symbol && !operand.Is(u")");
+}
+
+QString RewriteToken(Tokens before, const SqlToken& token, bool stored)
 {
     switch (token.kind) {
     case SqlToken::String:
@@ -116,7 +128,7 @@ QString RewriteToken(const SqlToken& token, bool stored)
     case SqlToken::Binary:
         return (token.text.size() % 2 ? "X'0" : "X'") + token.text.mid(2) + u'\'';
     case SqlToken::Number:
-        return RewriteNumber(token.text, stored);
+        return RewriteNumber(token.text, stored, IsSign(before) ? u"-" : u"");
     default:
         return token.text;
     }
@@ -139,7 +151,7 @@ QString Translate(const QSqlDatabase& database, const QString& text)
         else if (const auto name = RewriteTableName(database, tokens, tableExpected))
             rewrite = *name;
         else
-            rewrite = {RewriteToken(tokens[0], stores)};
+            rewrite = {RewriteToken(Tokens(all).first(tokens.data() - all.data()), tokens[0], stores)};
 
         if (tokens[0].spaced && !statement.isEmpty())
             statement += u' ';
