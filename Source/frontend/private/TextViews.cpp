@@ -12,7 +12,6 @@
 #include <tavernwick/platform/controls/Panel.h>
 #include <tavernwick/platform/data/SqlText.h>
 #include <tavernwick/platform/text/Blanks.h>
-#include <tavernwick/platform/text/Format.h>
 #include <tavernwick/platform/text/Numbers.h>
 
 #include <QLabel>
@@ -137,13 +136,10 @@ public:
             return PutText(m_control, value.text);
         if (m_control->GetIsDateTime()) {
             m_control->Clear(); // it ignores a number that is no date
-            const auto number = value.number.ToFloat();
-            if (m_control && !m_column.IsNull() && number)
-                m_control->SetAsFloat(*number);
-            return;
+            if (!m_control || m_column.IsNull())
+                return;
         }
-        // What SetAsFloat would write, from the exact figure rather than a binary one.
-        m_control->SetText(FormatFloat("#0.##########", value.number));
+        m_control->SetAsFloat(value.number);
     }
 
     Literal Read() override
