@@ -39,7 +39,7 @@ TAVERNWICK_BENCHMARK(button)
                 button->repaint();
         };
     };
-    bench::Compare("TQBtn, 1000 repaints", repaints(ours), "QPushButton", repaints(stock), 1.5);
+    bench::Compare("TQBtn, 1000 repaints", repaints(ours), "QPushButton", repaints(stock), 1.2);
 }
 
 TAVERNWICK_BENCHMARK(resample)

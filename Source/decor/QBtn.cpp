@@ -131,6 +131,9 @@ bool TQBtn::event(QEvent* event)
     case QEvent::PaletteChange:
         m_glyph->ReleaseImages();
         break;
+    case QEvent::ScreenChangeInternal:
+        m_glyph->ReleaseTexts();
+        break;
     case QEvent::Polish: // the action may have been created after the button
         if (!m_actionChanges)
             FollowAction(true);

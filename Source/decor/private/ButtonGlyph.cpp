@@ -42,9 +42,16 @@ QSize TButtonGlyph::ContentSize() const
     return {GlyphSize().width() + caption.width(), std::max(GlyphSize().height(), caption.height())};
 }
 
+const TTextBlock& TButtonGlyph::LaidOut(TKeptText& kept, const QFont& font, const QString& text)
+{
+    if (!kept.Block || kept.Text != text || kept.Font != font)
+        kept = {font, text, TTextBlock(font, text, CaptionFormat)};
+    return *kept.Block;
+}
+
 void TButtonGlyph::PaintContent(TPainterCanvas& canvas, const QRect& client)
 {
-    const TTextBlock caption(canvas.Font, m_owner.GetCaption(), CaptionFormat);
+    const TTextBlock& caption = LaidOut(m_caption, canvas.Font, m_owner.GetCaption());
     const QSize captionSize = m_owner.GetCaption().isEmpty() ? QSize(0, 0) : caption.Size();
     if (!m_strip.isNull())
         PaintGlyph(canvas, client, captionSize);
@@ -117,7 +124,7 @@ void TButtonGlyph::PaintGuide(TCanvas& canvas, const QRect& client, int captionH
     if (text.isEmpty())
         return;
     canvas.Font = WithHeight(canvas.Font, m_owner.GetGuideFontHeight());
-    const TTextBlock guide(canvas.Font, text, CaptionFormat);
+    const TTextBlock& guide = LaidOut(m_guide, canvas.Font, text);
 
     const int verticalMargin = Bounded(m_owner.GetVerticalMargin());
     QRect rect = client.adjusted(Bounded(m_owner.GetMargin()), verticalMargin, 0, 0);

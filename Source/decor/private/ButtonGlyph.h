@@ -3,6 +3,7 @@
 #include <tavernwick/decor/QBtn.h>
 
 #include <array>
+#include <optional>
 
 namespace tavernwick {
 
@@ -20,12 +21,22 @@ public:
 
     /// Drops the images made for the states, which hold system colours.
     void ReleaseImages() { m_images = {}; }
+    /// Drops the texts as laid out, whose sizes hold the screen's resolution.
+    void ReleaseTexts() { m_caption = m_guide = {}; }
 
     /// Of glyph and caption side by side.
     QSize ContentSize() const;
     void PaintContent(TPainterCanvas& canvas, const QRect& client);
 
 private:
+    /// A text as last laid out. A button is painted far more often than its font or texts change.
+    struct TKeptText {
+        QFont Font;
+        QString Text;
+        std::optional<TTextBlock> Block;
+    };
+    static const TTextBlock& LaidOut(TKeptText& kept, const QFont& font, const QString& text);
+
     QSize GlyphSize() const;
     TButtonLayout Layout() const;
     QRect CaptionRect(const QRect& client, int height) const;
@@ -41,6 +52,8 @@ private:
     int m_count = 1;
     /// By TButtonState; null until first painted.
     std::array<QImage, 4> m_images;
+    mutable TKeptText m_caption;
+    mutable TKeptText m_guide;
 };
 
 } // namespace tavernwick

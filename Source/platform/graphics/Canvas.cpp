@@ -10,6 +10,22 @@ void TCanvas::FillRect(const QRect& rect, const TBrush& brush)
         PaintRect(rect, brush);
 }
 
+void TCanvas::FillBands(const QRect& rect, std::span<const TColor> colors, Qt::Orientation along)
+{
+    if (!rect.isEmpty())
+        PaintBands(rect, colors, along);
+}
+
+void TCanvas::PaintBands(const QRect& rect, std::span<const TColor> colors, Qt::Orientation along)
+{
+    for (int i = 0; i < std::ssize(colors); ++i) {
+        if (along == Qt::Vertical)
+            PaintRect({rect.left(), rect.top() + i, rect.width(), 1}, {colors[i]});
+        else
+            PaintRect({rect.left() + i, rect.top(), 1, rect.height()}, {colors[i]});
+    }
+}
+
 void TCanvas::FrameRect(const QRect& rect, TColor color)
 {
     if (rect.isEmpty())

@@ -6,6 +6,8 @@
 #include <tavernwick/platform/graphics/Rect.h>
 #include <tavernwick/platform/graphics/TextBlock.h>
 
+#include <span>
+
 namespace tavernwick {
 
 /// A surface to draw on in whole pixels: no shape is smoothed, a line leaves out its end point, and a
@@ -30,6 +32,9 @@ public:
     void FillRect(const QRect& rect, const TBrush& brush);
     /// The outermost pixels of the rectangle.
     void FrameRect(const QRect& rect, TColor color);
+    /// One colour for each row of the rectangle from the top, or with Qt::Horizontal for each column from the
+    /// left.
+    void FillBands(const QRect& rect, std::span<const TColor> colors, Qt::Orientation along);
 
     void Line(QPoint from, QPoint to);
     /// Outlined with the pen and filled with the brush.
@@ -62,6 +67,8 @@ protected:
     virtual void PaintWideLine(QPoint from, QPoint to) = 0;
     /// In Font and FontColor.
     virtual void PaintText(const TTextRun& run) = 0;
+    /// There is a colour for each band. By default each band is a rectangle of its own.
+    virtual void PaintBands(const QRect& rect, std::span<const TColor> colors, Qt::Orientation along);
 
 private:
     void ThinLine(QPoint from, QPoint to);

@@ -1,5 +1,7 @@
 #include <tavernwick/platform/graphics/Gradient.h>
 
+#include <QVarLengthArray>
+
 namespace tavernwick {
 
 void GradientFill(TCanvas& canvas, const QRect& rect, TColor start, TColor end, TGradientDirection direction)
@@ -16,13 +18,15 @@ void GradientFill(TCanvas& canvas, const QRect& rect, TColor start, TColor end, 
     };
 
     const QRect shown = rect & canvas.ClipRect();
+    QVarLengthArray<TColor, 256> colors;
     if (direction == gdVertical) {
         for (int y = shown.top(); y <= shown.bottom(); ++y)
-            canvas.FillRect({shown.left(), y, shown.width(), 1}, colorAt(y - rect.top(), rect.height()));
+            colors.append(colorAt(y - rect.top(), rect.height()));
     } else {
         for (int x = shown.left(); x <= shown.right(); ++x)
-            canvas.FillRect({x, shown.top(), 1, shown.height()}, colorAt(x - rect.left(), rect.width()));
+            colors.append(colorAt(x - rect.left(), rect.width()));
     }
+    canvas.FillBands(shown, colors, direction == gdVertical ? Qt::Vertical : Qt::Horizontal);
 }
 
 void DualGradientFill(TCanvas& canvas, const QRect& rect, TColor outer, TColor middle,

@@ -71,4 +71,33 @@ void TPainterCanvas::PaintText(const TTextRun& run)
     m_painter.restore();
 }
 
+void TPainterCanvas::PaintBands(const QRect& rect, std::span<const TColor> colors, Qt::Orientation along)
+{
+    if (!m_painter.isActive())
+        return;
+    // The bands are put into an image, which is drawn many times sooner than they are one by one. Where the
+    // painter neither scales nor blends, nor moves by part of a pixel, that gives the same pixels.
+    const QTransform& transform = m_painter.deviceTransform();
+    const bool wholePixels = transform.type() <= QTransform::TxTranslate &&
+                             transform.dx() == int(transform.dx()) && transform.dy() == int(transform.dy());
+    if (!wholePixels || m_painter.opacity() != 1 || m_painter.paintEngine()->type() != QPaintEngine::Raster)
+        return TCanvas::PaintBands(rect, colors, along);
+
+    QImage bands(rect.size(), QImage::Format_RGB32);
+    if (bands.isNull())
+        return TCanvas::PaintBands(rect, colors, along);
+    const qsizetype stride = bands.bytesPerLine() / sizeof(QRgb);
+    auto* const pixels = reinterpret_cast<QRgb*>(bands.bits());
+    for (qsizetype i = 0; i < std::ssize(colors); ++i) {
+        const QRgb rgb = colors[i].ToQColor().rgb();
+        if (along == Qt::Vertical)
+            std::fill_n(pixels + i * stride, rect.width(), rgb);
+        else
+            pixels[i] = rgb;
+    }
+    for (int y = 1; along == Qt::Horizontal && y < rect.height(); ++y)
+        std::copy_n(pixels, rect.width(), pixels + y * stride);
+    m_painter.drawImage(rect.topLeft(), bands);
+}
+
 } // namespace tavernwick

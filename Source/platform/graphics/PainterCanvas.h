@@ -21,6 +21,7 @@ protected:
     void PaintRect(const QRect& rect, const TBrush& brush) override;
     void PaintWideLine(QPoint from, QPoint to) override;
     void PaintText(const TTextRun& run) override;
+    void PaintBands(const QRect& rect, std::span<const TColor> colors, Qt::Orientation along) override;
 
 private:
     QPainter m_painter;

@@ -127,6 +127,30 @@ private slots:
         QCOMPARE(InkBounds(image), QRect(1, 1, 5, 7));
     }
 
+    /// The bands are drawn as one image where that gives the same pixels, and one by one elsewhere.
+    void aGradientKeepsItsColoursWhereverThePainterPutsIt()
+    {
+        const std::tuple<QTransform, QPoint, int> cases[] = {
+            {{}, {0, 0}, 1},
+            {QTransform::fromTranslate(3, 2), {3, 2}, 1},
+            {QTransform::fromScale(2, 2), {0, 0}, 2},
+        };
+        for (const auto& [transform, origin, scale] : cases) {
+            TBitmap bitmap(QSize(40, 40));
+            {
+                TBitmapCanvas canvas(bitmap);
+                canvas.Painter().setTransform(transform);
+                GradientFill(canvas, {0, 0, 9, 4}, 0x00, 0xF0, gdHorizontal);
+            }
+            const QImage image = bitmap.Image();
+            for (int x = 0; x < 9; ++x) {
+                const QPoint pixel = origin + scale * QPoint(x, 3) + QPoint(scale - 1, scale - 1);
+                QCOMPARE(qRed(image.pixel(pixel)), 30 * x);
+            }
+            QCOMPARE(InkBounds(image), QRect(origin, scale * QSize(9, 4)));
+        }
+    }
+
     void anEdgeTakesRoomOnlyOnItsSides()
     {
         QRect interior;
