@@ -94,22 +94,23 @@ bool TXBarImage::Regenerate()
     return true;
 }
 
-// The corner's offset is part of the upright picture, and turns with it.
+// The corner's offset is part of the upright picture, and turns with it. A corner above or left of the box
+// leaves the control only what it holds of the box, which may be nothing.
 bool TXBarImage::DrawFitted(const BarDrawing& drawing)
 {
     const QPoint corner = BoundedPoint(m_corner);
-    const QSize upright = drawing.BoxSize() + QSize(corner.x(), corner.y());
-    if (!IsDrawableSize(upright))
+    const QSize upright = (drawing.BoxSize() + QSize(corner.x(), corner.y())).expandedTo({0, 0});
+    if (!IsDrawableSize(upright.expandedTo({1, 1})))
         return false;
 
     if (m_pictureType == ptBMP) {
-        TBitmap bitmap(upright);
+        TBitmap bitmap(upright.expandedTo({1, 1}));
         {
             TBitmapCanvas canvas(bitmap);
             DrawOnBackground(canvas, drawing, corner, m_borderColor);
         }
         GetPicture().SetBitmap(Rotated(bitmap, m_angle));
-        resize(GetPicture().Size());
+        resize(Rotated(upright, m_angle));
     } else {
         TMetafile metafile(upright);
         TMetafileCanvas canvas(metafile);
@@ -122,16 +123,15 @@ bool TXBarImage::DrawFitted(const BarDrawing& drawing)
     return true;
 }
 
+// Wherever the box lies, the picture shows what falls inside it, and nothing if none does.
 bool TXBarImage::DrawInPlace(const BarDrawing& drawing)
 {
     const TBitmap background = Background();
-    const QRect box(BoundedPoint(m_corner), Rotated(drawing.BoxSize(), m_angle));
-    const QSize reach(RightEdge(box), BottomEdge(box));
-    if (background.Empty() || !IsDrawableSize(reach))
+    if (background.Empty())
         return false;
-
+    const QRect box(BoundedPoint(m_corner), Rotated(drawing.BoxSize(), m_angle));
     GetPicture().SetBitmap(DrawnRotated(drawing, background, box.topLeft(), m_angle));
-    m_cutOff = Exceeds(reach, background.Size());
+    m_cutOff = Exceeds({RightEdge(box), BottomEdge(box)}, background.Size());
     if (!isWindow())
         show();
     return true;

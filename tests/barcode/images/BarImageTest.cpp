@@ -209,8 +209,6 @@ private slots:
     {
         const std::pair<const char*, QVariant> cases[] = {
             {"BarHeight", INT_MAX},
-            {"BarLeft", INT_MAX},
-            {"BarTop", INT_MIN},
             {"BarMarginRight", INT_MAX},
             {"Caption", QString(5000, '1')},
             {"Caption", QString(1000000, '1')},

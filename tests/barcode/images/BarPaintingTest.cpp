@@ -201,6 +201,60 @@ private slots:
         }
     }
 
+    void aBoxOutsideThePictureIsNoFailure()
+    {
+        QWidget form;
+        auto* bar = new FittedBar(btCODE39, "CODE39", &form);
+        bar->SetCD(true);
+        bar->SetClearOption(true);
+        bar->SetAutoFit(false);
+        bar->resize(200, 150);
+        form.show();
+        bar->RepaintBarcode();
+        const QImage upright = ImageOf(*bar);
+        const QString symbol = bar->GetSymbol();
+        const int checkValue = bar->GetCheckValue();
+        QVERIFY(checkValue >= 0);
+
+        const auto isValid = [&] {
+            return bar->GetBarValid() && bar->GetSymbol() == symbol && bar->GetCheckValue() == checkValue &&
+                   !bar->GetPicture().Empty() && bar->isVisible();
+        };
+        // Left, above, right, below, and far off.
+        const QPoint corners[] = {{-1000, 0}, {0, -1000},         {1000, 0},
+                                  {0, 1000},  {INT_MIN, INT_MIN}, {INT_MAX, 0}};
+        for (const int angle : {0, 90, 180, 270}) {
+            for (const QPoint corner : corners) {
+                bar->SetAngle(angle);
+                bar->SetBarLeft(corner.x());
+                bar->SetBarTop(corner.y());
+                QVERIFY2(isValid(),
+                         qPrintable(QString("%1 %2,%3").arg(angle).arg(corner.x()).arg(corner.y())));
+                QVERIFY(InkBounds(bar->grab().toImage()).isNull());
+            }
+        }
+
+        bar->SetAngle(0);
+        bar->SetBarLeft(-20);
+        bar->SetBarTop(-10);
+        QVERIFY(isValid());
+        QCOMPARE(ImageOf(*bar).copy(0, 0, 180, 140), upright.copy(20, 10, 180, 140));
+
+        // Sized to the box, the control keeps no room for one that lies wholly above or left of it, and would
+        // be absurdly large for one far off to the right.
+        bar->SetAutoFit(true);
+        bar->SetBarLeft(-1000);
+        QVERIFY(isValid());
+        QCOMPARE(bar->width(), 0);
+        bar->SetPictureType(ptEMF);
+        bar->SetBarLeft(0);
+        bar->SetBarTop(-1000);
+        QVERIFY(isValid());
+        QCOMPARE(bar->height(), 0);
+        bar->SetBarLeft(INT_MAX);
+        QVERIFY(!bar->GetBarValid() && bar->GetSymbol().isEmpty());
+    }
+
     void transparentBarcodesAddToThePicture()
     {
         TXBarImage bar;
