@@ -84,8 +84,7 @@ bool HasMonthAndDay(const QString& text)
 
 Decimal ValueRules::ValueOfNumber(const QString& text) const
 {
-    const int counted = qMax(Currency::Decimals, decimals);
-    return ReadTypedNumber(text).value_or(0).Rounded(counted, Decimal::Ties::ToEven);
+    return CountedDecimals(ReadTypedNumber(text).value_or(0), decimals);
 }
 
 Verdict ValueRules::Validate(const QString& text, const QString& committed, bool modified) const

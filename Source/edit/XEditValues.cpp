@@ -29,21 +29,6 @@ QString WithSeparators(const QString& digits, TNumericType kind)
     return {};
 }
 
-/// 0 for a value beyond the 64-bit integers.
-qint64 RoundBy(const QString& mode, const Decimal& value)
-{
-    const Decimal fraction = Decimal::Parse(QString("0." + value.FractionDigits())).value();
-    int step = 0;
-    if (mode == "ROUNDUP")
-        step = !value.IsNegative() && !fraction.IsZero();
-    else if (mode != "TRUNC")
-        step = value.IsNegative() ? -(fraction > 0.5) : fraction >= 0.5;
-
-    qint64 result = 0;
-    const auto whole = value.Truncated().ToInt64();
-    return whole && !qAddOverflow<qint64>(*whole, step, &result) ? result : 0;
-}
-
 } // namespace
 
 bool TXEdit::GetIsNull() const
@@ -99,8 +84,8 @@ long double TXEdit::GetFloat(QString* text) const
 
 qint64 TXEdit::GetInteger(QString* mode) const
 {
-    const qint64 value =
-        m_rules.IsNumeric() ? RoundBy(mode ? mode->toUpper() : QString(), m_rules.ValueOfNumber(text())) : 0;
+    const auto whole = RoundToWhole(m_rules.ValueOfNumber(text()), mode ? *mode : QString());
+    const qint64 value = m_rules.IsNumeric() ? whole.value_or(0) : 0;
     if (mode)
         *mode = m_rules.IsNumeric() ? QString::number(value) : NotValueField;
     return value;

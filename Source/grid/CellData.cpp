@@ -1,5 +1,6 @@
 #include <tavernwick/grid/CellData.h>
 
+#include <tavernwick/common/NumberText.h>
 #include <tavernwick/grid/QDBGrid.h>
 
 #include <cmath>
@@ -57,7 +58,7 @@ long double TCellData::GetAsFloat() const
 void TCellData::SetAsFloat(long double value)
 {
     if (IsValid())
-        SetNumber(Decimal(value).Rounded(Currency::Decimals, Decimal::Ties::ToEven));
+        SetNumber(CountedDecimals(Decimal(value), m_grid.GetGridColumns()[m_col].GetfpLength()));
 }
 
 qint64 TCellData::GetAsInteger() const

@@ -28,7 +28,8 @@ public:
     QString GetAsString() const;
     void SetAsString(const QString& text);
 
-    // Only a numeric column has numbers, and keeps at most four decimals of one that is written.
+    // Only a numeric column has numbers. One that is written keeps four decimals, or the column's own when it
+    // has more.
     long double GetAsFloat() const;
     void SetAsFloat(long double value);
     qint64 GetAsInteger() const;

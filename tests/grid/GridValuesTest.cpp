@@ -61,6 +61,7 @@ private slots:
     void integersAreRoundedAsAsked()
     {
         Sheet sheet(Titled("ntgExtend"));
+        // clang-format off
         const std::tuple<QString, QString, qint64> cases[] = {
             {"2.5", "ROUND", 3},
             {"-2.5", "", -2},
@@ -68,8 +69,12 @@ private slots:
             {"2.0", "ROUNDUP", 2},
             {"-2.1", "ROUNDUP", -2},
             {"-2.7", "Trunc", -2},
+            {"2.4999995", "", 2},
+            {"-2.5000001", "", -3},
+            {"2.0000001", "ROUNDUP", 3},
             {"9,999,999,999", "", 9999999999},
         };
+        // clang-format on
         for (auto [text, mode, number] : cases) {
             sheet.grid->SetCells(1, 2, text);
             QCOMPARE(sheet.grid->GetInteger("Value", 2, mode), number);
@@ -123,7 +128,7 @@ private slots:
 
         TCellData* cell = grid.GetCellData(3, -1);
         cell->SetAsFloat(1.23456);
-        QCOMPARE(cell->GetAsString(), "1.23460");
+        QCOMPARE(cell->GetAsString(), "1.23456");
         QCOMPARE(cell->GetAsCurrency().Scaled(), 12346);
         cell->SetAsInteger(9999999999);
         QCOMPARE(cell->GetAsInteger(), 9999999999);
@@ -134,6 +139,37 @@ private slots:
         grid.SetColCount(3);
         cell->SetAsString("lost");
         QVERIFY(cell->GetCol() == -1 && cell->GetAsString().isEmpty() && cell->GetAsDateTime() == 2);
+    }
+
+    void aNumberKeepsEveryDecimalOfItsColumn()
+    {
+        const std::tuple<int, long double, QString, QString, QString> cases[] = {
+            // decimals, written, cell, typed, cell after leaving
+            {0, 1.5L, "2", "15", "15"},
+            {2, 1.23499L, "1.24", "1.234", "1.23"},       // four decimals first, as for an amount
+            {4, 1.23456L, "1.2346", "1.23456", "1.2345"}, // the fifth decimal is not typed
+            {5, 1.23456L, "1.23456", "1.23456", "1.23456"},
+            {6, 1234.567891L, "1,234.567891", "1234.567891", "1,234.567891"},
+            {6, 0.000001L, "0.000001", "0.000001", "0.000001"},
+            {10, -0.0000000001L, "-0.0000000001", "-0.0000000001", "-0.0000000001"},
+        };
+        for (const auto& [decimals, value, written, typed, left] : cases) {
+            Sheet sheet(QString("{'NumericType':'ntgExtend','fpLength':%1,'MinValue':-9999,'MaxValue':9999}")
+                            .arg(decimals));
+            TCellData& cell = *sheet.grid->GetCellData(1, 2);
+            cell.SetAsFloat(value);
+            QCOMPARE(sheet.grid->GetCells(1, 2), written);
+            QCOMPARE(Decimal(cell.GetAsFloat()), Decimal::Parse(QString(written).remove(u',')));
+
+            sheet.Open();
+            Type(typed + "{Down}");
+            QCOMPARE(sheet.grid->GetErrorType(), ergNone);
+            QCOMPARE(sheet.grid->GetCells(1, 1), left);
+        }
+        Sheet sheet("{'NumericType':'ntgExtend','fpLength':6,'MaxValue':0.000001}");
+        sheet.Open();
+        Type("0.000002{Down}");
+        QCOMPARE(sheet.grid->GetErrorType(), ergMaxValue);
     }
 
     void aRowIsLoadedFromTheDatasetsOfItsColumns()

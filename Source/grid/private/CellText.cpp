@@ -1,13 +1,12 @@
 #include <tavernwick/grid/private/CellText.h>
 
 #include <tavernwick/common/Limits.h>
+#include <tavernwick/common/NumberText.h>
 #include <tavernwick/grid/GridText.h>
 #include <tavernwick/platform/Exception.h>
 #include <tavernwick/platform/text/Blanks.h>
 #include <tavernwick/platform/text/Format.h>
 #include <tavernwick/platform/text/Numbers.h>
-
-#include <cmath>
 
 namespace tavernwick::cell {
 
@@ -39,16 +38,6 @@ Checked ValidateNumber(const ColumnRules& rules, const QString& text)
     if (!zeroFilled && IsBlank(text) && !rules.showsZero)
         return {ergNone, text};
     return {ergNone, FromNumber(rules, value)};
-}
-
-std::optional<qint64> ToInteger(long double value, const QString& mode)
-{
-    // The nudges make a half go up, and "ROUNDUP" take any fraction up.
-    const QString name = mode.toUpper();
-    const long double nudged = name == u"TRUNC"     ? std::trunc(value)
-                               : name == u"ROUNDUP" ? value + 0.499999L
-                                                    : value + 0.000001L;
-    return Decimal(nudged).ToInt64();
 }
 
 Read<TDateTime> ReadEraDate(const QString& code, const EraTable& eras, const QString& mask)
@@ -137,10 +126,10 @@ Read<qint64> ReadInteger(const ColumnRules& rules, const QString& text, const QS
     if (IsBlank(text))
         return {0, rules.IsDate() ? FormatDateTime(MomentMask(MomentForm::Date), BlankDate) : QString()};
     if (rules.IsNumeric()) {
-        if (const std::optional<qint64> number = ToInteger(CommaStrToFloat(text), mode))
+        if (const std::optional<qint64> number = RoundToWhole(CommaStrToDecimal(text), mode))
             return {*number, QString::number(*number)};
     } else if (const std::optional<TDateTime> date = ParseMoment(rules, text)) {
-        return {*ToInteger(*date, mode), text};
+        return {RoundToWhole(Decimal(*date), mode).value_or(0), text};
     }
     return {0, InvalidFormat};
 }
