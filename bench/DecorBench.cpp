@@ -51,7 +51,7 @@ TAVERNWICK_BENCHMARK(resample)
     const auto scale = [&] {
         std::ignore = large.Image().scaled(1025, 1025, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
-    bench::Compare("ResampleBitmap, 1024 x 1024", resampleLarge, "QImage::scaled", scale, 3);
+    bench::Compare("ResampleBitmap, 1024 x 1024", resampleLarge, "QImage::scaled", scale, 0.7);
 
     const auto halveLarge = [&] { ResampleBitmap(large, 512, 512); };
     const TBitmap small = Noise(256);

@@ -2,10 +2,14 @@
 
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <array>
 #include <bit>
 #include <cmath>
+#include <exception>
+#include <mutex>
 
 // The mean of a bilinear surface over a rectangle is a mean down followed by a mean across, so each axis gets
 // its weights once and the pixels only need weighted sums.
@@ -24,9 +28,74 @@ namespace {
 
 constexpr int Channels = sizeof(QRgb);
 
-const quint8* Bytes(const TBitmap& bitmap, int row)
+/// The pixels of both bitmaps, by row. Taken once, so that the bands below touch neither bitmap itself.
+struct TRows {
+    TRows(const TBitmap& source, TBitmap& result)
+        : SourceWidth(source.Width()), Width(result.Width()), Height(result.Height())
+    {
+        for (int row = 0; row < source.Height(); ++row)
+            Source.push_back(reinterpret_cast<const quint8*>(source.ScanLine(row).data()));
+        for (int row = 0; row < result.Height(); ++row)
+            Result.push_back(reinterpret_cast<quint8*>(result.ScanLine(row).data()));
+    }
+
+    int SourceHeight() const { return int(Source.size()); }
+
+    int SourceWidth;
+    int Width;
+    int Height;
+    std::vector<const quint8*> Source;
+    std::vector<quint8*> Result;
+};
+
+/// The rows from First up to End of the result.
+struct TBand {
+    int First;
+    int End;
+};
+
+using RowNotice = std::function<void(int row)>;
+
+/// Below this many pixels a thread costs more than it saves.
+constexpr qsizetype PixelsPerThread = 1 << 16;
+
+/// Large bitmaps are cut into bands of rows that the threads of the pool work on at once, as Qt's own scaling
+/// does; the rows of a band still follow one another. The bar moves only in the thread that owns it, so with
+/// one the rows go one by one.
+void InBands(const TRows& rows, bool progress, const std::function<void(TBand, const RowNotice&)>& work,
+             const RowNotice& startingRow)
 {
-    return reinterpret_cast<const quint8*>(bitmap.ScanLine(row).data());
+    QThreadPool* const pool = QThreadPool::globalInstance();
+    const qsizetype pixels = qsizetype(rows.Width) * rows.Height;
+    const int bands = progress || pool->contains(QThread::currentThread())
+                          ? 1
+                          : int(std::clamp<qsizetype>(pixels / PixelsPerThread, 1,
+                                                      std::min(rows.Height, pool->maxThreadCount())));
+    if (bands == 1)
+        return work({0, rows.Height}, startingRow);
+
+    // Every band ends before the work that it uses does, also when one of them fails.
+    std::mutex failing;
+    std::exception_ptr failure;
+    const auto workOn = [&](int i) {
+        try {
+            work({rows.Height * i / bands, rows.Height * (i + 1) / bands}, [](int) {});
+        } catch (...) {
+            const std::lock_guard lock(failing);
+            failure = failure ? failure : std::current_exception();
+        }
+    };
+    QSemaphore done;
+    for (int i = 1; i < bands; ++i) {
+        pool->start([&, i] {
+            workOn(i);
+            done.release();
+        });
+    }
+    workOn(0);
+    done.acquire(bands - 1);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 /// What each new pixel takes from the source along one axis: Taps weights, from source pixel First on.
@@ -64,12 +133,12 @@ TAxis WeighAxis(int sourceLength, int length)
 }
 
 /// Blends the source rows under a new row, channel by channel.
-void SumDown(const TBitmap& source, const TAxis& axis, int row, std::span<float> sums)
+void SumDown(const TRows& rows, const TAxis& axis, int row, std::span<float> sums)
 {
     std::ranges::fill(sums, 0.0f);
     for (int tap = 0; tap < axis.Taps; ++tap) {
         const float weight = axis.Weights[size_t(row) * axis.Taps + tap];
-        const quint8* bytes = Bytes(source, axis.First[row] + tap);
+        const quint8* bytes = rows.Source[axis.First[row] + tap];
         for (size_t i = 0; i < sums.size(); ++i)
             sums[i] += weight * bytes[i];
     }
@@ -90,30 +159,31 @@ void SumAcross(std::span<const float> columns, const TAxis& axis, std::span<floa
     }
 }
 
-void Store(std::span<const float> sums, std::span<QRgb> row)
+void Store(std::span<const float> sums, quint8* bytes)
 {
     // A float of this size has no fraction, so adding it rounds, halves to even, into the lowest byte.
     constexpr float Rounder = 1 << 23;
-    auto* bytes = reinterpret_cast<quint8*>(row.data());
     for (size_t i = 0; i < sums.size(); ++i)
         bytes[i] = quint8(std::bit_cast<quint32>(sums[i] + Rounder));
-    for (QRgb& pixel : row)
+    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(bytes), sums.size() / Channels))
         pixel |= qRgb(0, 0, 0);
 }
 
-using RowNotice = std::function<void(int row)>;
+struct TScaling {
+    TAxis Across;
+    TAxis Down;
+};
 
-WIDE_VECTORS void Scale(const TBitmap& source, TBitmap& result, const RowNotice& startingRow)
+/// The sums of a band are its own.
+WIDE_VECTORS void Scale(const TRows& rows, const TScaling& scaling, TBand band, const RowNotice& startingRow)
 {
-    const TAxis across = WeighAxis(source.Width(), result.Width());
-    const TAxis down = WeighAxis(source.Height(), result.Height());
-    std::vector<float> columns(size_t(source.Width()) * Channels);
-    std::vector<float> sums(size_t(result.Width()) * Channels);
-    for (int row = 0; row < result.Height(); ++row) {
+    std::vector<float> columns(size_t(rows.SourceWidth) * Channels);
+    std::vector<float> sums(size_t(rows.Width) * Channels);
+    for (int row = band.First; row < band.End; ++row) {
         startingRow(row);
-        SumDown(source, down, row, columns);
-        SumAcross(columns, across, sums);
-        Store(sums, result.ScanLine(row));
+        SumDown(rows, scaling.Down, row, columns);
+        SumAcross(columns, scaling.Across, sums);
+        Store(sums, rows.Result[row]);
     }
 }
 
@@ -126,22 +196,22 @@ void SoftenAcross(std::span<const quint16> padded, quint8* bytes)
 
 /// At the same size, which is how a label is softened on every repaint, the weights are 1, 6 and 1 eighths on
 /// both axes, and small integers give the same result many times sooner.
-WIDE_VECTORS void Soften(const TBitmap& source, TBitmap& result, const RowNotice& startingRow)
+WIDE_VECTORS void Soften(const TRows& rows, TBand band, const RowNotice& startingRow)
 {
-    const size_t length = size_t(source.Width()) * Channels;
+    const size_t length = size_t(rows.SourceWidth) * Channels;
     // The first and the last pixel are repeated outside the row.
     std::vector<quint16> padded(length + 2 * Channels);
     quint16* const columns = padded.data() + Channels;
-    for (int row = 0; row < source.Height(); ++row) {
+    for (int row = band.First; row < band.End; ++row) {
         startingRow(row);
-        const quint8* above = Bytes(source, std::max(row - 1, 0));
-        const quint8* middle = Bytes(source, row);
-        const quint8* below = Bytes(source, std::min(row + 1, source.Height() - 1));
+        const quint8* above = rows.Source[std::max(row - 1, 0)];
+        const quint8* middle = rows.Source[row];
+        const quint8* below = rows.Source[std::min(row + 1, rows.SourceHeight() - 1)];
         for (size_t i = 0; i < length; ++i)
             columns[i] = above[i] + 6 * middle[i] + below[i];
         std::copy_n(columns, Channels, padded.data());
         std::copy_n(columns + length - Channels, Channels, columns + length);
-        SoftenAcross(padded, reinterpret_cast<quint8*>(result.ScanLine(row).data()));
+        SoftenAcross(padded, rows.Result[row]);
     }
 }
 
@@ -164,8 +234,18 @@ TBitmap ResampleBitmap(const TBitmap& source, int newWidth, int newHeight, QProg
     showProgress(0);
     const auto rewind = qScopeGuard([&] { showProgress(0); });
 
-    const auto resample = result.Size() == source.Size() ? Soften : Scale;
-    resample(source, result, [&](int row) { showProgress(row + 1); });
+    const TRows rows(source, result);
+    const RowNotice startingRow = [&](int row) { showProgress(row + 1); };
+    if (result.Size() == source.Size()) {
+        InBands(
+            rows, progress, [&](TBand band, const RowNotice& notice) { Soften(rows, band, notice); },
+            startingRow);
+    } else {
+        const TScaling scaling{WeighAxis(source.Width(), newWidth), WeighAxis(source.Height(), newHeight)};
+        InBands(
+            rows, progress, [&](TBand band, const RowNotice& notice) { Scale(rows, scaling, band, notice); },
+            startingRow);
+    }
     return result;
 }
 

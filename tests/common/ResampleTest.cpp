@@ -53,6 +53,21 @@ private slots:
         }
     }
 
+    /// A large bitmap is shared out among threads in bands of rows, unless a bar has to count the rows.
+    void givesTheSamePixelsInBandsAsRowByRow()
+    {
+        TBitmap source(QSize(600, 300));
+        QRandomGenerator random(2);
+        for (int y = 0; y < source.Height(); ++y)
+            std::ranges::generate(source.ScanLine(y), [&] { return random() | qRgb(0, 0, 0); });
+
+        for (const QSize size : {QSize(600, 300), QSize(701, 333), QSize(300, 450)}) {
+            QProgressBar bar;
+            const QImage rowByRow = ResampleBitmap(source, size.width(), size.height(), &bar).Image();
+            QCOMPARE(ResampleBitmap(source, size.width(), size.height()).Image(), rowByRow);
+        }
+    }
+
     void refusesEmptySizes()
     {
         QVERIFY_THROWS_EXCEPTION(EAssertionFailed, ResampleBitmap({}, 4, 4));
