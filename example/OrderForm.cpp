@@ -3,8 +3,11 @@
 #include "ui_FolderDialog.h"
 #include "ui_OrderForm.h"
 
+#include <QCloseEvent>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 using namespace tavernwick;
 
@@ -29,10 +32,10 @@ OrderForm::OrderForm(const QSqlDatabase& database) : m_ui(new Ui::OrderForm), m_
     m_ui->orderTable->SetQuery(&m_writer);
     m_ui->lineTable->SetQuery(&m_writer);
 
-    Bind(m_ui->newAction, &OrderForm::New);
-    Bind(m_ui->folderAction, &OrderForm::ChooseFolder);
-    Bind(m_ui->deleteAction, &OrderForm::Delete);
-    Bind(m_ui->saveAction, &OrderForm::Save);
+    Bind(m_ui->newAction, [this] { New(); });
+    Bind(m_ui->folderAction, [this] { ChooseFolder(); });
+    Bind(m_ui->deleteAction, [this] { Delete(); });
+    Bind(m_ui->saveAction, [this] { Save(); });
     ConnectFields();
 
     CreateTables();
@@ -41,6 +44,13 @@ OrderForm::OrderForm(const QSqlDatabase& database) : m_ui(new Ui::OrderForm), m_
 }
 
 OrderForm::~OrderForm() = default;
+
+/// Closing the window throws away what is typed, so it asks first.
+void OrderForm::closeEvent(QCloseEvent* event)
+{
+    if (!MayDiscard())
+        event->ignore();
+}
 
 void OrderForm::CreateTables()
 {
@@ -58,15 +68,15 @@ void OrderForm::CreateTables()
 }
 
 /// The action's function key and its button both run the command. What that throws is shown in a message box.
-void OrderForm::Bind(QAction* action, void (OrderForm::*command)())
+void OrderForm::Bind(QAction* action, const std::function<void()>& command)
 {
     addAction(action);
-    connect(action, &QAction::triggered, this, [=, this] { Guarded([&] { (this->*command)(); }); });
+    connect(action, &QAction::triggered, this, [command] { Guarded(command); });
 }
 
 void OrderForm::ConnectFields()
 {
-    connect(m_ui->number, &TQEdit::OnModified, this, [this] { Load(m_ui->number->GetAsInteger()); });
+    connect(m_ui->number, &TQEdit::OnModified, this, [this] { TurnTo(m_ui->number->GetAsInteger()); });
     connect(m_ui->number, &TQEdit::OnEditError, this,
             [this] { ShowStatus("受注番号は 1 以上で入力してください。"); });
     connect(m_ui->orderDate, &TQEdit::OnEditError, this,
@@ -82,11 +92,20 @@ void OrderForm::ConnectFields()
     });
     connect(m_ui->customer, &TQEdit::OnModified, this, &OrderForm::ShowCodes);
 
-    connect(m_ui->grid, &TQDBGrid::OnModified, this, [this](QObject*, int, int row) {
+    // A cell that is left changed. A due date that is no date keeps the cursor, and the status line says why.
+    connect(m_ui->grid, &TQDBGrid::OnModified, this, [this](QObject*, int col, int row, bool& accept) {
         TQDBGrid& grid = *m_ui->grid;
         if (grid.GetField("納期", row).isEmpty() && !grid.IsGridNull(row))
             grid.SetField("納期", row, grid.DateToWareki(m_ui->orderDate->GetAsDateTime() + DaysToDeliver));
+        if (col == grid.GetFieldIndex("納期"))
+            accept = CheckDueDate(row);
         Recalculate();
+    });
+    // A cell that the grid refused: a figure out of its range, say.
+    connect(m_ui->grid, &TQDBGrid::OnEditError, this, [this](QObject*, int col, int row) {
+        ShowStatus(QString("%1 行目の%2が正しくありません。")
+                       .arg(row)
+                       .arg(m_ui->grid->GetGridColumns()[col].GetText()));
     });
     connect(m_ui->grid, &TQDBGrid::OnOutOfCells, this, [this](QObject*, crDirection direction) {
         if (direction == crUp || direction == crRev)
@@ -98,6 +117,17 @@ qint64 OrderForm::LastNumber()
 {
     Open(m_scratch, "select max(ID) as ID from ORDERS");
     return m_scratch.FieldByName("ID").GetAsInteger();
+}
+
+/// Another order number was typed. What is typed of the order on the screen is saved or given up first.
+void OrderForm::TurnTo(qint64 number)
+{
+    if (Typed() != m_loaded) {
+        m_ui->number->SetAsInteger(m_number); // until then the typed order keeps its number
+        if (!MayDiscard())
+            return;
+    }
+    Load(number);
 }
 
 void OrderForm::Load(qint64 number)
@@ -115,12 +145,54 @@ void OrderForm::Load(qint64 number)
         m_ui->orderDate->SetAsDateTime(EncodeDateTime(QDate::currentDate()));
         m_ui->payment->SetItemIndex(0);
     }
+    // Clear keeps the column where the last line was left. The next line begins with the item's name.
+    m_ui->grid->SetRow(1);
+    m_ui->grid->SetFirstColumn(true);
     Recalculate();
+    m_number = number;
+    m_loaded = Typed();
     ShowStatus(m_order.IsEmpty() ? "新しい受注です。" : "Enter で次の項目へ進み、Esc で入力を取り消します。");
+}
+
+/// What the clerk has typed into the order, to tell whether it is still as it was fetched or begun.
+QStringList OrderForm::Typed()
+{
+    QStringList typed;
+    for (const TQEdit* field : {m_ui->orderDate, m_ui->customer, m_ui->reading, m_ui->folder})
+        typed << field->text();
+    typed << m_ui->payment->currentText();
+
+    TQDBGrid& grid = *m_ui->grid;
+    for (int row = 1; row < grid.GetRowCount(); ++row) {
+        if (grid.IsGridNull(row))
+            continue;
+        for (int col = grid.GetFixedCols(); col < grid.GetColCount(); ++col) {
+            const bool beingTyped = grid.GetEditorMode() && grid.GetCursor() == QPoint(col, row);
+            typed << (beingTyped ? grid.GetInplaceEditor().text() : grid.GetCells(col, row));
+        }
+    }
+    return typed;
+}
+
+/// Asks before what is typed is thrown away. False when the clerk goes back to the order, or saving it
+/// failed.
+bool OrderForm::MayDiscard()
+{
+    if (Typed() == m_loaded)
+        return true;
+    const auto answer = QMessageBox::question(
+        this, windowTitle(), "この受注はまだ保存していません。保存しますか。",
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    bool saved = false;
+    if (answer == QMessageBox::Save)
+        Guarded([&] { saved = Save(); });
+    return saved || answer == QMessageBox::Discard;
 }
 
 void OrderForm::New()
 {
+    if (!MayDiscard())
+        return;
     Load(LastNumber() + 1);
     m_ui->customer->SetFocus();
 }
@@ -132,27 +204,55 @@ bool OrderForm::FinishTyping()
         ShowStatus("受注番号を Enter で確定してください。");
         return false;
     }
-    if (!m_ui->grid->FoceMove(m_ui->grid->GetCol(), m_ui->grid->GetRow()))
+    TQDBGrid& grid = *m_ui->grid;
+    if (!grid.FoceMove(grid.GetCol(), grid.GetRow()))
         return false;
     Recalculate(); // FoceMove raises no OnModified
+    for (int row = 1; row < grid.GetRowCount(); ++row) {
+        if (!CheckDueDate(row)) {
+            grid.SetFocus();
+            grid.FoceMove(grid.GetFieldIndex("納期"), row);
+            return false;
+        }
+    }
     m_ui->customer->SetFocus();
     return m_ui->customer->Focused();
 }
 
-void OrderForm::Save()
+/// The grid takes any seven digits as a due date, and the database would refuse one that is no date, such as
+/// a 31st of February. The clerk learns of it in the form's own words.
+bool OrderForm::CheckDueDate(int row)
+{
+    const QString due = m_ui->grid->GetField("納期", row);
+    if (due.isEmpty() || m_ui->grid->GetEras().DateOf(due))
+        return true;
+    ShowStatus(QString("%1 行目の納期は日付になっていません。").arg(row));
+    return false;
+}
+
+/// Returns whether the order was stored.
+bool OrderForm::Save()
 {
     if (!FinishTyping())
-        return;
+        return false;
     // The head changes with every save, so its row version guards the lines too. When another clerk has been
-    // first, Post throws, and the form stays as it was typed.
+    // first, Post throws, and the form stays as it was typed, with the revision that is stored.
+    const QString storedRevision = m_ui->revision->text();
     m_ui->revision->SetAsInteger(m_order.FieldByName("REVISION").GetAsInteger() + 1);
-    InTransaction([this] {
-        m_ui->orderTable->Post();
-        DeleteLines();
-        InsertLines();
-    });
+    try {
+        InTransaction([this] {
+            m_ui->orderTable->Post();
+            DeleteLines();
+            InsertLines();
+        });
+    } catch (const Exception& error) {
+        m_ui->revision->SetAsString(storedRevision);
+        ShowStatus("保存できませんでした。" + error.GetMessage());
+        throw;
+    }
     Load(m_ui->number->GetAsInteger()); // for the new row versions
     ShowStatus("保存しました。");
+    return true;
 }
 
 void OrderForm::Delete()
@@ -163,6 +263,7 @@ void OrderForm::Delete()
         m_ui->orderTable->Delete();
         DeleteLines();
     });
+    m_loaded = Typed(); // nothing of a deleted order is to be saved
     New();
     ShowStatus("削除しました。");
 }
@@ -231,4 +332,12 @@ void OrderForm::ShowCodes()
 void OrderForm::ShowStatus(const QString& text)
 {
     m_ui->status->SetCaption("　" + text);
+}
+
+void TranslateQtTexts()
+{
+    static QTranslator qt;
+    if (qt.load(QLocale(QLocale::Japanese), "qtbase", "_",
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
 }

@@ -19,19 +19,26 @@ public:
     explicit OrderForm(const QSqlDatabase& database);
     ~OrderForm() override;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void CreateTables();
     void ConnectFields();
-    void Bind(QAction* action, void (OrderForm::*command)());
+    void Bind(QAction* action, const std::function<void()>& command);
 
     void New();
-    void Save();
+    bool Save();
     void Delete();
     void ChooseFolder();
 
     qint64 LastNumber();
+    void TurnTo(qint64 number);
     void Load(qint64 number);
+    QStringList Typed();
+    bool MayDiscard();
     bool FinishTyping();
+    bool CheckDueDate(int row);
     void InTransaction(const std::function<void()>& work);
     void DeleteLines();
     void InsertLines();
@@ -42,4 +49,11 @@ private:
     std::unique_ptr<Ui::OrderForm> m_ui;
     tavernwick::TADOConnection m_connection;
     tavernwick::TADOQuery m_order, m_lines, m_scratch, m_writer;
+    /// The order on the screen, as it was fetched or begun.
+    qint64 m_number = 0;
+    QStringList m_loaded;
 };
+
+/// Has Qt's own texts, such as the buttons of a message box, in Japanese. They come from Qt's translations,
+/// which are a package of their own (qt6-translations-l10n on Debian); without it they stay English.
+void TranslateQtTexts();

@@ -6,6 +6,7 @@
 int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
+    TranslateQtTexts();
 
     const QCommandLineOption sqlite("sqlite", "The SQLite file; it is created if need be.", "file",
                                     "orders.sqlite");

@@ -2,9 +2,11 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-# To build the library, and to run what is built with it.
+# To build the library, and to run what is built with it. The example's Latin text is DejaVu Sans, and its
+# Japanese IPAGothic; Qt's own dialogs speak Japanese through Qt's translations.
 build_packages=(
     cmake
+    fonts-dejavu-core
     fonts-ipafont-gothic
     g++
     libgl-dev
@@ -15,6 +17,7 @@ build_packages=(
     qt6-base-dev
     qt6-qpa-plugins
     qt6-tools-dev
+    qt6-translations-l10n
 )
 
 # For the tests and the benchmarks besides.
@@ -65,6 +68,12 @@ build_in() {
     cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=Release --log-level=WARNING "$@"
     cmake --build "$folder"
 }
+
+# Qt keeps its sockets in a folder of the user's own, which a login provides. Without one it warns at each start.
+if [[ -z ${XDG_RUNTIME_DIR-} ]]; then
+    export XDG_RUNTIME_DIR=${TMPDIR:-/tmp}/runtime-$(id -un)
+    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+fi
 
 has_display() {
     [[ -n ${DISPLAY-}${WAYLAND_DISPLAY-} ]]

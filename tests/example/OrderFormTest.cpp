@@ -6,12 +6,15 @@
 #include <support/Notices.h>
 #include <support/Test.h>
 
+#include <tavernwick/decor/KvStdCtrls.h>
 #include <tavernwick/edit/QEdit.h>
 #include <tavernwick/grid/QDBGrid.h>
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
+
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
 using namespace tavernwick;
 using namespace tavernwick::test;
@@ -31,6 +34,8 @@ class OrderFormTest : public QObject
     }
 
 private slots:
+    void initTestCase() { TranslateQtTexts(); }
+
     void init()
     {
         QFETCH(ScratchDatabase::Engine, engine);
@@ -90,6 +95,134 @@ private slots:
         QCOMPARE(LinesOf("shop"), "|掛売り|tea|2|100");
         QCOMPARE(second.findChild<TQDBGrid*>()->GetField("数量", 1), "30");
         QCOMPARE(second.findChild<TQEdit*>("total")->text(), "3,000");
+        // The status line says so too, and the revision is the one that the second clerk fetched.
+        QVERIFY(second.findChild<TTextureLabel*>("status")->GetCaption().contains("保存できませんでした。"));
+        QCOMPARE(second.findChild<TQEdit*>("revision")->text(), "1");
+    }
+
+    void aDueDateThatIsNoDateIsRefusedWithItsLine_data() { ScratchDatabase::TestOnEachEngine(); }
+    void aDueDateThatIsNoDateIsRefusedWithItsLine()
+    {
+        OrderForm form(m_database->NewClient());
+        Activate(form);
+        // 令和8年2月31日
+        Type("{F5}shop{Return}{Return}{Return}tea{Return}1{Return}100{Return}5080231{Return}");
+        const auto* grid = form.findChild<TQDBGrid*>();
+        const auto* status = form.findChild<TTextureLabel*>("status");
+        QCOMPARE(grid->GetCursor(), QPoint(grid->GetFieldIndex("納期"), 1));
+        QCOMPARE(status->GetCaption(), "　1 行目の納期は日付になっていません。");
+
+        Type("{F12}");
+        QCOMPARE(LinesOf("shop"), "");
+        QCOMPARE(status->GetCaption(), "　1 行目の納期は日付になっていません。");
+        Type("{Ctrl+A}5080228{F12}");
+        QCOMPARE(LinesOf("shop"), "|掛売り|tea|1|100");
+    }
+
+    void aLineBeginsWithTheItemAfterF5ASaveAndAFetch_data()
+    {
+        QTest::addColumn<ScratchDatabase::Engine>("engine");
+        QTest::addColumn<QString>("arriving");
+        QTest::addColumn<QString>("fetched");
+        QTest::newRow("after F5") << ScratchDatabase::SQLite << "{F5}"
+                                  << "";
+        QTest::newRow("after a save") << ScratchDatabase::SQLite << ""
+                                      << "";
+        QTest::newRow("after a fetch") << ScratchDatabase::SQLite << "{F5}"
+                                       << "2";
+    }
+    void aLineBeginsWithTheItemAfterF5ASaveAndAFetch()
+    {
+        QFETCH(QString, arriving);
+        QFETCH(QString, fetched);
+        OrderForm form(m_database->NewClient());
+        Activate(form);
+        // The line is left in its last column, the due date.
+        Type("{F5}first{Return}{Return}{Return}sencha{Return}3{Return}1200{Return}{F12}");
+        QCOMPARE(LinesOf("first"), "|掛売り|sencha|3|1200");
+
+        Type(arriving);
+        if (!fetched.isEmpty()) {
+            Click(form.findChild<TQEdit*>("number"));
+            // Return takes away the selection of the date that is shown, then moves on.
+            Type("{Ctrl+A}" + fetched + "{Return}{Return}{Return}");
+        }
+        Type("{Ctrl+A}second{Return}{Return}{Return}tea{Return}4{Return}250{Return}");
+        const auto* grid = form.findChild<TQDBGrid*>();
+        QCOMPARE(grid->GetField("品名", 1) + u'|' + grid->GetField("数量", 1) + u'|' +
+                     grid->GetField("単価", 1),
+                 "tea|4|250");
+    }
+
+    void theClerkIsAskedBeforeTypedWorkIsLost_data()
+    {
+        QTest::addColumn<ScratchDatabase::Engine>("engine");
+        QTest::addColumn<QString>("leaving");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<QString>("shown"); // the customer and number on the screen then, if it still shows
+        QTest::addColumn<QString>("stored");
+        struct Case {
+            const char *leaving, *name;
+            QMessageBox::StandardButton answer;
+            const char *shown, *stored;
+        };
+        const char* const saved = "|掛売り|tea|1|100";
+        // clang-format off
+        const Case cases[] = {
+            {"F5", "go back", QMessageBox::Cancel, "shop 000002", ""},
+            {"F5", "discard", QMessageBox::Discard, " 000002", ""},
+            {"F5", "save", QMessageBox::Save, " 000003", saved},
+            {"another number", "go back", QMessageBox::Cancel, "shop 000002", ""},
+            {"another number", "discard", QMessageBox::Discard, "山田茶舗 000001", ""},
+            {"another number", "save", QMessageBox::Save, "山田茶舗 000001", saved},
+            {"closing", "go back", QMessageBox::Cancel, "shop 000002", ""},
+            {"closing", "discard", QMessageBox::Discard, "-", ""},
+            {"closing", "save", QMessageBox::Save, "-", saved},
+        };
+        // clang-format on
+        for (const Case& c : cases) {
+            QTest::addRow("%s, %s", c.leaving, c.name)
+                << ScratchDatabase::SQLite << c.leaving << c.answer << c.shown << c.stored;
+        }
+    }
+    void theClerkIsAskedBeforeTypedWorkIsLost()
+    {
+        QFETCH(QString, leaving);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        OrderForm form(m_database->NewClient());
+        Activate(form);
+        Type("{F5}shop{Return}{Return}{Return}tea{Return}1{Return}100");
+
+        QStringList asked;
+        const auto answerTheQuestion = [&] {
+            QTimer::singleShot(0, &form, [&] {
+                auto* box = form.findChild<QMessageBox*>();
+                asked << box->text();
+                for (const auto button : {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+                    asked << box->button(button)->text();
+                box->button(answer)->click();
+            });
+        };
+        if (leaving == "F5") {
+            answerTheQuestion();
+            Type("{F5}");
+        } else if (leaving == "another number") {
+            Click(form.findChild<TQEdit*>("number"));
+            Type("{Ctrl+A}1");
+            answerTheQuestion();
+            Type("{Return}");
+        } else {
+            answerTheQuestion();
+            form.close();
+        }
+
+        QCOMPARE(asked.join(u' '),
+                 "この受注はまだ保存していません。保存しますか。 保存 変更を破棄 キャンセル");
+        const auto text = [&](const char* field) { return form.findChild<TQEdit*>(field)->text(); };
+        QCOMPARE(form.isVisible() ? text("customer") + u' ' + text("number") : "-", shown);
+        QCOMPARE(LinesOf("shop"), stored);
     }
 };
 
