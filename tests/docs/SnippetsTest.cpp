@@ -10,7 +10,7 @@ class SnippetsTest : public QObject
 private slots:
     void eachGuideHasOneThatRuns()
     {
-        QCOMPARE(Snippets.keys().join(u' '), "README barcode decor dirview edit frontend grid");
+        QCOMPARE(Snippets.keys().join(u' '), "barcode decor dirview edit frontend grid");
         for (const auto snippet : std::as_const(Snippets)) {
             tavernwick::test::Form form;
             snippet(form);
