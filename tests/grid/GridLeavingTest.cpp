@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include <functional>
+
 using namespace tavernwick;
 using namespace tavernwick::test;
 
@@ -74,9 +76,9 @@ private slots:
             sheet.Fill("a,1|b,2|c,3");
             sheet.Open();
             bool once = true;
-            const auto shift = [&] {
+            const auto shift = [&once, grid = sheet.grid, operation = operation, row = row] {
                 if (std::exchange(once, false))
-                    (sheet.grid->*operation)(row);
+                    std::invoke(operation, grid, row);
             };
             if (onModified)
                 connect(sheet.grid, &TQDBGrid::OnModified, shift);
