@@ -70,7 +70,7 @@ void InBands(const TRows& rows, bool progress, const std::function<void(TBand, c
     const int bands = progress || pool->contains(QThread::currentThread())
                           ? 1
                           : int(std::clamp<qsizetype>(pixels / PixelsPerThread, 1,
-                                                      std::min(rows.Height, pool->maxThreadCount())));
+                                                      std::clamp(pool->maxThreadCount(), 1, rows.Height)));
     if (bands == 1)
         return work({0, rows.Height}, startingRow);
 
