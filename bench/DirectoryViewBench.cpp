@@ -82,18 +82,18 @@ TAVERNWICK_BENCHMARK(dirview)
         bench::Compare("The * key on [C:]", expand, "find -xdev", find, 3);
     }
     {
-        // Four patterns of 10,000 characters in all, which match late or never, against four short ones.
-        const QString patterns = QString("*?").repeated(1000) + ';' + QString("*o").repeated(1000) + "x;" +
-                                 QString("?").repeated(3000) + ".csv;" + QString("order ").repeated(500);
+        // Four patterns of 100,000 characters in all, which match late or never, against four short ones.
+        const QString patterns = QString("*?").repeated(10000) + ';' + QString("*o").repeated(10000) + "x;" +
+                                 QString("?").repeated(30000) + ".csv;" + QString("order ").repeated(5000);
         const test::ScratchDrive drive;
         for (int i = 0; i < 1000; ++i) {
             const std::string file = "/order " + std::to_string(i) + (i % 2 ? ".csv" : ".txt");
             drive.Add({"april" + file, "may" + file});
         }
-        SearchedTree heavy(patterns.left(10000));
+        SearchedTree heavy(patterns.left(100000));
         SearchedTree light("*.csv;*.txt;order 1*;?.none");
         bench::Compare(
-            "Selecting a folder, 10,000 characters of patterns", [&] { heavy.Move(); }, "of 30 characters",
-            [&] { light.Move(); }, 5);
+            "Selecting a folder, 100,000 characters of patterns", [&] { heavy.Move(); }, "of 30 characters",
+            [&] { light.Move(); }, 3);
     }
 }

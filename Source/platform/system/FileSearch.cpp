@@ -30,22 +30,47 @@ int AttributesOf(DIR* folder, const dirent& entry)
 }
 
 /// A pattern, read once for all the names that it is held against. Matching follows every way at once, as a
-/// set of positions in the name, one bit each. A star or a run of `?` costs a few machine words, and a
-/// literal at most the name's length; as a literal moves each position on by one, none is left after one
-/// literal more than the name is long. The steps allocate nothing for a name of up to 500 characters.
+/// set of positions in the name, one bit each. A literal moves each position on by one, so none is left after
+/// one literal more than the name is long; between two literals a run of stars and `?` takes at most five
+/// steps, and a run of `?` settles within as many steps as the name is long. So a name costs at most about
+/// length x length steps of a few machine words, however long the pattern, and the steps allocate nothing for
+/// a name of up to 500 characters.
 class Wildcards
 {
 public:
     explicit Wildcards(const QString& pattern) : m_everything(pattern == u"*.*")
     {
+        // Of a run of stars and `?`, only three counts matter: the `?` before its first star, those between
+        // its first and last star, and those after the last. A star leaves the positions from the least of
+        // them to the end, and each `?` then moves that least position as it would move alone.
+        qsizetype before = 0, between = 0, after = 0;
+        bool starred = false;
+        const auto endRun = [&] {
+            if (before > 0)
+                m_steps.append({AnyRun, 0, before});
+            if (starred)
+                m_steps.append({Star, 0, 1});
+            if (between > 0) {
+                m_steps.append({AnyRun, 0, between});
+                m_steps.append({Star, 0, 1});
+            }
+            if (after > 0)
+                m_steps.append({AnyRun, 0, after});
+            before = between = after = 0;
+            starred = false;
+        };
         for (const uint wanted : pattern.toCaseFolded().toUcs4()) {
-            if (wanted == '*' && !m_steps.isEmpty() && m_steps.back().kind == Star)
-                continue;
-            if (wanted == '?' && !m_steps.isEmpty() && m_steps.back().kind == AnyRun)
-                ++m_steps.back().count;
-            else
-                m_steps.append({wanted == '*' ? Star : wanted == '?' ? AnyRun : Literal, wanted, 1});
+            if (wanted == '*') {
+                between += std::exchange(after, 0);
+                starred = true;
+            } else if (wanted == '?') {
+                ++(starred ? after : before);
+            } else {
+                endRun();
+                m_steps.append({Literal, wanted, 1});
+            }
         }
+        endRun();
     }
 
     bool Matches(const QString& name) const

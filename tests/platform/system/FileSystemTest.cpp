@@ -135,6 +135,9 @@ private slots:
             {"a", " a", false},
             {QString(200, u'a'), QString("*a").repeated(50) + "b", false},
             {"a.c", "a?c", false},
+            {"a.b", "*?b", false},
+            {"a.b", "?*b", true},
+            {"a.bc", "*.?*?*?", true},
             {"", "?", true},
             // Long names and patterns, past what one machine word holds.
             {QString(99, u'a') + ".txt", QString("?").repeated(10000) + ".TXT", true},
