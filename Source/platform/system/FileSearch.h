@@ -20,9 +20,9 @@ struct TSearchRec {
 /// the last part is a pattern. A folder that cannot be read has no entries.
 std::vector<TSearchRec> FindFiles(const QString& path, int attributeMask);
 
-/// Case is ignored. `*` is any run of characters, and `?` one character, or none before a dot or at the end.
-/// A name without a dot counts as ending in one, so `*.*` matches every name and `*.` those without an
-/// extension.
+/// Case is ignored. `*` is any run of characters, and `?` one character other than a dot, or none before a
+/// dot or at the end. A name without a dot counts as ending in one, so `*.*` matches every name and `*.`
+/// those without an extension.
 bool MatchesWildcards(const QString& name, const QString& pattern);
 
 /// Alphabetical order, in which case only breaks ties.
@@ -31,7 +31,8 @@ bool FileNameLess(const QString& left, const QString& right);
 /// Whether a path, without a final backslash, names a symbolic link.
 bool IsLink(const QString& path);
 
-/// Whether a path, without a final backslash, names a folder where another file system is mounted.
+/// Whether a path, without a final backslash, names a folder where a mount begins: another file system, or
+/// the same one shown a second time.
 bool IsMountPoint(const QString& path);
 
 } // namespace tavernwick
