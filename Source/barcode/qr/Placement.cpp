@@ -165,13 +165,14 @@ void UnmaskedSymbol::SetCodeWordPattern(std::span<const std::uint8_t> words)
         for (int step = 0; step < m_size; ++step) {
             const int y = upward ? m_size - 1 - step : step;
             for (const int x : {right, right - 1}) {
-                const Word column = Word{1} << x % ModuleGrid::StripWidth;
-                if (m_reserved.Rows(x / ModuleGrid::StripWidth)[y] & column)
+                const int shift = x % ModuleGrid::StripWidth;
+                if (m_reserved.Rows(x / ModuleGrid::StripWidth)[y] >> shift & 1)
                     continue;
                 if (bit == bits)
                     return;
-                if (words[bit / 8] << bit % 8 & 0x80)
-                    m_modules.Rows(x / ModuleGrid::StripWidth)[y] |= column;
+                // Without a branch on the bit, which no processor can foresee.
+                const Word dark = words[bit / 8] >> (7 - bit % 8) & 1;
+                m_modules.Rows(x / ModuleGrid::StripWidth)[y] |= dark << shift;
                 ++bit;
             }
         }
