@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTranslator>
 
 using namespace tavernwick;
@@ -247,7 +248,8 @@ bool OrderForm::Save()
         });
     } catch (const Exception& error) {
         m_ui->revision->SetAsString(storedRevision);
-        ShowStatus("保存できませんでした。" + error.GetMessage());
+        const QString firstLine = error.GetMessage().section(QRegularExpression("[\r\n]"), 0, 0);
+        ShowStatus("保存できませんでした。" + firstLine); // the message box has it all
         throw;
     }
     Load(m_ui->number->GetAsInteger()); // for the new row versions

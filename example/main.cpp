@@ -23,6 +23,7 @@ int main(int argc, char** argv)
 
     try {
         OrderForm form(database);
+        QApplication::setApplicationDisplayName(form.windowTitle()); // which message boxes take as theirs
         form.show();
         if (!options.isSet(picture))
             return QApplication::exec();
