@@ -22,8 +22,8 @@ class TXEdit : public TCustomEdit, public LinkedField, public FittedField, publi
     Q_PROPERTY(tavernwick::alignment::TAlignment Alignment READ GetAlignment WRITE SetAlignment)
     Q_PROPERTY(
         tavernwick::Currency AsCurrency READ GetAsCurrency WRITE SetAsCurrency STORED false DESIGNABLE false)
-    Q_PROPERTY(double AsDateTime READ GetAsDateTime WRITE SetAsDateTime STORED false DESIGNABLE false)
-    Q_PROPERTY(double AsFloat READ GetAsFloat WRITE SetAsFloat STORED false DESIGNABLE false)
+    Q_PROPERTY(double AsDateTime READ GetAsDateTime WRITE StoreAsDateTime STORED false DESIGNABLE false)
+    Q_PROPERTY(double AsFloat READ GetAsFloat WRITE StoreAsFloat STORED false DESIGNABLE false)
     Q_PROPERTY(qlonglong AsInteger READ GetAsInteger WRITE SetAsInteger STORED false DESIGNABLE false)
     Q_PROPERTY(QString AsString READ PeekAsString WRITE SetAsString STORED false DESIGNABLE false)
     Q_PROPERTY(tavernwick::kvtypedef::TCharTypes CharTypes READ GetCharTypes WRITE SetCharTypes)
@@ -222,6 +222,11 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    // Qt's way in, from a form, Designer or setProperty: a value that cannot be shown, such as nan or a date
+    // beyond the year 9999, goes to the application's exception handler and leaves the text as it was.
+    void StoreAsFloat(double value);
+    void StoreAsDateTime(double value);
+
     void Commit() override;
     void FitVertically(TPanel& panel) override;
     void FitHorizontally(TPanel& panel) override;

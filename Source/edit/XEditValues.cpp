@@ -2,6 +2,7 @@
 
 #include <tavernwick/common/FieldText.h>
 #include <tavernwick/common/NumberText.h>
+#include <tavernwick/platform/system/Application.h>
 #include <tavernwick/platform/text/Blanks.h>
 #include <tavernwick/platform/text/Format.h>
 #include <tavernwick/platform/text/Numbers.h>
@@ -149,6 +150,16 @@ void TXEdit::SetAsDateTime(TDateTime value)
         Clear();
     else
         SetText(m_rules.WriteDateTime(value));
+}
+
+void TXEdit::StoreAsFloat(double value)
+{
+    Guarded([&] { SetAsFloat(value); });
+}
+
+void TXEdit::StoreAsDateTime(double value)
+{
+    Guarded([&] { SetAsDateTime(value); });
 }
 
 void TXEdit::SetAsString(const QString& text)

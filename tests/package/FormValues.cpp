@@ -20,16 +20,23 @@ QString Text(const QVariant& value)
 
 } // namespace
 
-QList<QMetaProperty> StoredProperties(const QMetaObject& type)
+QList<QMetaProperty> OwnProperties(const QMetaObject& type)
 {
     QList<QMetaProperty> properties;
     for (int i = 0; i < type.propertyCount(); ++i) {
         const QMetaProperty property = type.property(i);
-        const bool own =
-            QByteArrayView(property.enclosingMetaObject()->className()).startsWith("tavernwick::");
-        if (own && property.isStored() && property.isWritable() && property.isDesignable())
+        if (QByteArrayView(property.enclosingMetaObject()->className()).startsWith("tavernwick::") &&
+            property.isWritable())
             properties << property;
     }
+    return properties;
+}
+
+QList<QMetaProperty> StoredProperties(const QMetaObject& type)
+{
+    QList<QMetaProperty> properties = OwnProperties(type);
+    properties.removeIf(
+        [](const QMetaProperty& property) { return !property.isStored() || !property.isDesignable(); });
     return properties;
 }
 

@@ -33,9 +33,9 @@ void CompareLines(const QStringList& actual, const QStringList& expected)
 }
 
 /// The component and, for one that owns a collection, an item of it.
-QList<QObject*> WithAnItem(QWidget* component)
+QList<QPointer<QObject>> WithAnItem(QWidget* component)
 {
-    QList<QObject*> objects{component};
+    QList<QPointer<QObject>> objects{component};
     if (auto* owner = dynamic_cast<CollectionOwner*>(component))
         objects << &owner->GetCollection().Add();
     return objects;
@@ -137,6 +137,45 @@ private slots:
         }
         wrong.removeDuplicates();
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u' ')));
+    }
+
+    void anErrorInASetterReachesTheApplicationAndChangesNothing()
+    {
+        constexpr double infinity = std::numeric_limits<double>::infinity();
+        const QVariantList values{
+            qQNaN(),   infinity, -infinity,          1e300, -1e300, 3e6, -7e5, INT_MIN, INT_MAX, LLONG_MIN,
+            LLONG_MAX, "[{",     QString(3000, u'9')};
+        QStringList escaped, changed;
+        for (const ComponentClass& component : RegisteredComponents()) {
+            for (const QVariant& value : values) {
+                QWidget form;
+                QWidget* widget = component.create(&form);
+                for (const QPointer<QObject>& object : WithAnItem(widget)) {
+                    // A count of columns may take the item away.
+                    for (const QMetaProperty& property :
+                         object ? OwnProperties(*object->metaObject()) : QList<QMetaProperty>()) {
+                        if (!object)
+                            break;
+                        const QString name = ShortClassName(*object->metaObject()) + u'.' + property.name();
+                        Notices notices;
+                        const QVariant before = property.read(object);
+                        try {
+                            property.write(object, value);
+                        } catch (const std::exception&) {
+                            escaped << name;
+                        }
+                        if (!notices.exceptions.isEmpty() && property.read(object) != before)
+                            changed << name;
+                    }
+                }
+                form.resize(100, 50);
+                form.grab();
+            }
+        }
+        escaped.removeDuplicates();
+        changed.removeDuplicates();
+        QVERIFY2(escaped.isEmpty(), qPrintable(escaped.join(u' ')));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u' ')));
     }
 
     void noStoredValueCrashes()
