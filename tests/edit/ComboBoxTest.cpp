@@ -129,6 +129,21 @@ private slots:
         }
     }
 
+    void aCompositionThatTheFocusCutsShortIsNotShown()
+    {
+        ChainForm form;
+        auto* combo = form.AddCombo("c");
+        auto* twin = form.AddCombo("twin");
+        auto* next = form.AddEdit("next");
+        form.Show(combo);
+        for (const QString stage : {"お", "おお", "大阪"})
+            ShowComposition(stage);
+        Click(next);
+        QCOMPARE(combo->GetText(), "");
+        QCOMPARE(combo->grab().toImage(), twin->grab().toImage());
+        QCOMPARE(form.TakeLog(), "c.Exit next.Enter");
+    }
+
     void typingMayDropTheSortedList()
     {
         ComboBetweenEdits form;

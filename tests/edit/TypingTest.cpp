@@ -273,6 +273,47 @@ private slots:
         QCOMPARE(form.TakeLog(), QString(changed ? "edit.Modified " : "") + "edit.Exit next.Enter");
     }
 
+    void aReadOnlyFieldTakesNoComposition()
+    {
+        ChainForm form;
+        auto* edit = form.AddEdit("edit", "readOnly");
+        auto* full = form.AddEdit("full", "len=2 MoveFullChar");
+        auto* last = form.AddEdit("last", "readOnly");
+        edit->setText("keep");
+        last->setText("keep");
+        form.Show(edit);
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(edit, &query);
+        QVERIFY(!query.value(Qt::ImEnabled).toBool());
+
+        Compose({"ｙ", "や", "やｍ", "やま", "やまｄ", "やまだ", "山田"});
+        QCOMPARE(edit->text(), "keep");
+        QVERIFY(!edit->isModified());
+        // What a full field does not take goes on to the next, which takes none of it either.
+        Click(full);
+        CommitComposition("12345");
+        QCOMPARE(full->text() + u'-' + last->text(), "12-keep");
+        QCOMPARE(form.FocusName(), "last");
+        QVERIFY(!last->isModified());
+    }
+
+    void aCompositionThatTheFocusCutsShortIsNotShown()
+    {
+        ChainForm form;
+        auto* edit = form.AddEdit("edit", "ntInteger max=99999");
+        auto* twin = form.AddEdit("twin", "ntInteger max=99999");
+        auto* other = form.AddEdit("other");
+        edit->SetAsString("1234");
+        twin->SetAsString("1234");
+        form.Show(edit);
+        for (const QString stage : {"ｙ", "や", "山田"})
+            ShowComposition(stage);
+        Click(other);
+        QCOMPARE(edit->text(), "1,234");
+        QCOMPARE(edit->grab().toImage(), twin->grab().toImage());
+        QCOMPARE(form.TakeLog(), "edit.Exit other.Enter");
+    }
+
     void theInputMethodCanBeTurnedOff()
     {
         ChainForm form;

@@ -123,6 +123,16 @@ void TCustomComboBox::DefaultInputMethod(QInputMethodEvent* event)
         });
 }
 
+void TCustomComboBox::focusOutEvent(QFocusEvent* event)
+{
+    // As in an edit, a composition that the input method has not ended is given up with the focus.
+    if (m_composing) {
+        QInputMethodEvent withdraw;
+        inputMethodEvent(&withdraw);
+    }
+    WinControl::focusOutEvent(event);
+}
+
 /// Lets Qt handle an event, and then deals with what that did to the line of text.
 template <class QtHandling>
 void TCustomComboBox::Typing(bool completes, QtHandling qtHandling)

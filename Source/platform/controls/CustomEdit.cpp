@@ -54,8 +54,18 @@ void TCustomEdit::DefaultKeyPress(QKeyEvent* event)
         WinControl::DefaultKeyPress(event);
 }
 
+QVariant TCustomEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled && isReadOnly())
+        return false;
+    return WinControl::inputMethodQuery(query);
+}
+
 void TCustomEdit::DefaultInputMethod(QInputMethodEvent* event)
 {
+    // Qt's line edit would take a committed text even while it is read-only.
+    if (isReadOnly())
+        return;
     const QPointer<QObject> alive(this);
     m_composing.Before(*this, *event);
     WinControl::DefaultInputMethod(event);
@@ -75,6 +85,11 @@ void TCustomEdit::focusInEvent(QFocusEvent* event)
 
 void TCustomEdit::focusOutEvent(QFocusEvent* event)
 {
+    // Qt would go on showing a composition that the input method has not ended, as if it were in the text.
+    if (m_composing.Pending()) {
+        QInputMethodEvent withdraw;
+        inputMethodEvent(&withdraw);
+    }
     // Qt keeps the selection only when the whole window loses the focus.
     QFocusEvent keeping(event->type(), Qt::ActiveWindowFocusReason);
     WinControl::focusOutEvent(m_hideSelection ? event : &keeping);

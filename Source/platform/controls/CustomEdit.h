@@ -32,6 +32,8 @@ public:
     /// The start of the selection, or the caret when there is none.
     int GetSelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
     /// Like setText, except that an equal text changes nothing: not the caret, the selection or isModified.
     void AssignText(const QString& text);
     virtual void Clear() { AssignText({}); }

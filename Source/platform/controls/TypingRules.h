@@ -46,6 +46,8 @@ public:
     void After(QLineEdit& line, const QInputMethodEvent& event);
     /// A composition that a move of the focus has cut short leaves nothing to bring back.
     void Forget();
+    /// Whether a composition is showing.
+    bool Pending() const { return m_composing; }
 
 private:
     struct Selection {
