@@ -228,6 +228,7 @@ private slots:
         QTest::newRow("full-width digits") << "ntInteger max=99999" << "1234" << digits << "１２" << "1234" << "1,234";
         QTest::newRow("abandoned number") << "ntInteger max=99999" << "1234" << QStringList{"ｙ", "や"} << abandoned << "1234" << "1,234";
         QTest::newRow("half-width digits") << "ntInteger max=99999" << "1234" << QStringList{"５６"} << "56" << "56" << "56";
+        QTest::newRow("mixed digits") << "ntInteger max=99999" << "1234" << QStringList{"１"} << "１2３4" << "24" << "24";
         QTest::newRow("decimals") << "ntExtend fp=2 max=9999" << "12.5" << digits << "１．５" << "12.5" << "12.50";
         QTest::newRow("code") << "ntZeroFillInteger max=99999" << "42" << digits << "１２" << "42" << "00042";
         QTest::newRow("date") << "ntDateymd" << "2026/12/30" << digits << "２０２６／１" << "2026/12/30" << "2026/12/30";
