@@ -146,7 +146,9 @@ QString ColumnRules::SetMinValue(long double value, bool designing)
     if (const QString complaint = CheckMagnitude(value, designing); !complaint.isEmpty() || !IsNumeric())
         return complaint;
     if (value > maxValue) {
+        // The minus follows the sign of the minimum here too, or a stored column would not read back alike.
         minValue = maxValue;
+        Admit(ctgMinus, minValue < 0);
         return MinimumAboveMaximum;
     }
     if (kind == ntgZeroFillInteger && value < 0) {

@@ -71,6 +71,25 @@ private slots:
         QCOMPARE(notices.messages + notices.exceptions, QStringList());
     }
 
+    void aSavedTextReadsBackTheSame()
+    {
+        const Notices notices;
+        const QString stored[] = {
+            "[{'NumericType':'ntgInteger','CharTypes':'ctgMinus','MinValue':10,'MaxValue':5}]",
+            "[{'NumericType':'ntgExtend','MinValue':-5,'MaxValue':-10,'fpLength':3}]",
+            "[{'NumericType':'ntgZeroFillInteger','CharTypes':'ctgMinus|ctgConmma','MinValue':-3}]",
+            "[{'MaxValue':5,'NumericType':'ntgCurrency','MinValue':7,'CharTypes':''}]",
+        };
+        for (QString text : stored) {
+            TQDBGrid grid;
+            TGridColumns& columns = grid.GetGridColumns();
+            columns.SetText(text.replace(u'\'', u'"'));
+            const QString saved = columns.GetText();
+            columns.SetText(saved);
+            QCOMPARE(columns.GetText(), saved);
+        }
+    }
+
     void eraCellsFollowTheDefaultTableOrTheOneStoredWithTheForm()
     {
         const QString column = "[{},{'Text':'due','NumericType':'ntgWareki','Width':200}]";
