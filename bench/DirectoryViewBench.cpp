@@ -95,5 +95,18 @@ TAVERNWICK_BENCHMARK(dirview)
         bench::Compare(
             "Selecting a folder, 100,000 characters of patterns", [&] { heavy.Move(); }, "of 30 characters",
             [&] { light.Move(); }, 3);
+
+        // Each of 2,000 patterns against each name: find does that work for both folders.
+        QStringList many, findArguments = {drive.Path("april").c_str(), drive.Path("may").c_str(),
+                                           "-maxdepth", "1", "-false"};
+        for (int i = 0; i < 2000; ++i) {
+            many << QString("*.n%1").arg(i);
+            findArguments << "-o"
+                          << "-iname" << many.last();
+        }
+        SearchedTree manyPatterns(many.join(u';'));
+        bench::Compare(
+            "Selecting a folder, 2,000 patterns", [&] { manyPatterns.Move(); }, "find -iname",
+            [&] { test::RunProgram("find", findArguments); }, 2);
     }
 }

@@ -64,14 +64,7 @@ QStringList FirstMatches(const QString& directory, const QString& searchFile, in
 {
     QStringList patterns;
     Line_GetS(searchFile, ";", patterns);
-    QStringList names;
-    for (const QString& pattern : patterns) {
-        if (pattern.isEmpty())
-            continue;
-        if (const auto found = FindFiles(directory + pattern, mask); !found.empty())
-            names.append(found.front().Name);
-    }
-    return names;
+    return FindFirstMatches(directory, patterns, mask);
 }
 
 /// The child of exactly that text, or else the first that differs only in case.

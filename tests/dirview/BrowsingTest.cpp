@@ -30,6 +30,15 @@ bool KeepsAnIndex(const QAbstractItemView& view)
     return !(view.model()->*&Model::persistentIndexList)().isEmpty();
 }
 
+/// As many patterns that match nothing, each of its own.
+QString ManyPatterns(int count)
+{
+    QStringList patterns;
+    for (int i = 0; i < count; ++i)
+        patterns << QString("*.n%1").arg(i);
+    return patterns.join(u';');
+}
+
 } // namespace
 
 class BrowsingTest : public QObject
@@ -136,18 +145,24 @@ private slots:
     void longPatternsFindTheirFirstMatch()
     {
         std::vector<std::string> entries = {"slips/a.txt", "slips/b.csv", "slips/z.csv",
-                                            "slips/" + std::string(200, 'a')};
+                                            "slips/" + std::string(200, 'a'), "slips/old/y.csv"};
         for (int i = 0; i < 1000; ++i)
             entries.push_back("slips/n" + std::to_string(i) + ".dat");
         Tree tree(entries);
         const QStringList patterns = {
-            QString("*?").repeated(20000) + ".csv", QString("*a").repeated(100) + "b",
-            QString("?").repeated(300) + ".txt",    QString(10000, u'x'),
+            QString("*?").repeated(20000) + ".csv",
+            QString("*a").repeated(100) + "b",
+            QString("?").repeated(300) + ".txt",
+            QString(10000, u'x'),
             QString("*").repeated(10000) + "Z.CSV",
+            "old\\*.csv",
+            QStringList(5000, "*.none").join(u';'),
+            ManyPatterns(2000),
+            "..\\slips\\old\\Y.*",
         };
         tree.view->SetSearchFile(patterns.join(u';'));
         Type("{Tab}{Right}{Down}");
-        QCOMPARE(tree.finds, QStringList{"C:\\slips\\|b.csv;a.txt;z.csv"});
+        QCOMPARE(tree.finds, QStringList{"C:\\slips\\|b.csv;a.txt;z.csv;y.csv;y.csv"});
     }
 
     void oddNamesLeadToTheirOwnFolder()

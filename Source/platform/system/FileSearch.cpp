@@ -3,12 +3,14 @@
 #include <tavernwick/platform/system/Drives.h>
 #include <tavernwick/platform/system/private/NativeName.h>
 
+#include <QHash>
 #include <QList>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <optional>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -73,15 +75,25 @@ public:
         endRun();
     }
 
-    bool Matches(const QString& name) const
+    /// A name as the patterns see it, for holding against many of them.
+    struct Name {
+        explicit Name(const QString& name) : folded(name.toCaseFolded().toUcs4()), hasDot(name.contains(u'.'))
+        {
+        }
+        QList<uint> folded;
+        bool hasDot;
+    };
+
+    bool Matches(const QString& name) const { return m_everything || Matches(Name(name)); }
+
+    bool Matches(const Name& name) const
     {
         if (m_everything)
             return true;
-        const QList<uint> folded = name.toCaseFolded().toUcs4();
         // A name without a dot is tried with one after it too. Up to its end both tries take the same steps.
-        const bool addDot = !name.contains(u'.');
-        const qsizetype length = folded.size();
-        Positions positions(folded, addDot);
+        const bool addDot = !name.hasDot;
+        const qsizetype length = name.folded.size();
+        Positions positions(name.folded, addDot);
         for (const Step& step : m_steps) {
             if (!positions.Take(step))
                 return false;
@@ -207,17 +219,12 @@ private:
     QVarLengthArray<Step, 16> m_steps;
 };
 
-} // namespace
-
-std::vector<TSearchRec> FindFiles(const QString& path, int attributeMask)
+/// The entries of a folder, given as C:\data\, whose names match.
+std::vector<TSearchRec> Entries(const QString& folderPath, const Wildcards& wildcards, int attributeMask)
 {
-    const qsizetype patternStart = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1;
-    const QString pattern = path.mid(patternStart);
     const auto close = [](DIR* folder) { closedir(folder); };
-    const std::unique_ptr<DIR, decltype(close)> folder(
-        opendir(ToNativePath(path.left(patternStart)).c_str()));
+    const std::unique_ptr<DIR, decltype(close)> folder(opendir(ToNativePath(folderPath).c_str()));
 
-    const Wildcards wildcards(pattern);
     std::vector<TSearchRec> found;
     while (const dirent* entry = folder ? readdir(folder.get()) : nullptr) {
         const std::string_view bytes = entry->d_name;
@@ -232,6 +239,45 @@ std::vector<TSearchRec> FindFiles(const QString& path, int attributeMask)
     }
     std::ranges::sort(found, FileNameLess, &TSearchRec::Name);
     return found;
+}
+
+} // namespace
+
+std::vector<TSearchRec> FindFiles(const QString& path, int attributeMask)
+{
+    const qsizetype patternStart = std::max(path.lastIndexOf(u'\\'), path.lastIndexOf(u'/')) + 1;
+    return Entries(path.left(patternStart), Wildcards(path.mid(patternStart)), attributeMask);
+}
+
+QStringList FindFirstMatches(const QString& folder, const QStringList& patterns, int attributeMask)
+{
+    std::optional<std::vector<TSearchRec>> entries;
+    std::vector<Wildcards::Name> folded;
+    QHash<QString, QString> seen;
+    QStringList names;
+    for (const QString& pattern : patterns) {
+        QString name;
+        if (pattern.contains(u'\\') || pattern.contains(u'/')) {
+            const std::vector<TSearchRec> found = FindFiles(folder + pattern, attributeMask);
+            name = found.empty() ? QString() : found.front().Name;
+        } else if (const auto known = seen.constFind(pattern); known != seen.cend()) {
+            name = *known;
+        } else {
+            if (!entries) {
+                entries = Entries(folder, Wildcards("*.*"), attributeMask);
+                for (const TSearchRec& entry : *entries)
+                    folded.emplace_back(entry.Name);
+            }
+            const Wildcards wildcards(pattern);
+            const auto first =
+                std::ranges::find_if(folded, [&](const auto& entry) { return wildcards.Matches(entry); });
+            name = seen[pattern] =
+                first == folded.end() ? QString() : (*entries)[first - folded.begin()].Name;
+        }
+        if (!name.isEmpty())
+            names.append(name);
+    }
+    return names;
 }
 
 bool MatchesWildcards(const QString& name, const QString& pattern)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -19,6 +19,10 @@ struct TSearchRec {
 /// The entries that match a path such as C:\data\*.csv, sorted by FileNameLess and without "." and "..". Only
 /// the last part is a pattern. A folder that cannot be read has no entries.
 std::vector<TSearchRec> FindFiles(const QString& path, int attributeMask);
+
+/// For each pattern in turn, the first name that FindFiles finds for `folder` + pattern, where there is one.
+/// The folder is read once for all the patterns that name no folder of their own.
+QStringList FindFirstMatches(const QString& folder, const QStringList& patterns, int attributeMask);
 
 /// Case is ignored. `*` is any run of characters, and `?` one character other than a dot, or none before a
 /// dot or at the end. A name without a dot counts as ending in one, so `*.*` matches every name and `*.`
