@@ -6,6 +6,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QtDesigner/QDesignerFormEditorInterface>
@@ -83,15 +84,32 @@ void TypedValueGate::Hold(const QString& name, const QVariant& value, bool subPr
 
     if (field == m_field)
         return;
-    if (m_field)
+    if (m_field) {
         m_field->disconnect(this);
+        m_field->removeEventFilter(this);
+    }
     m_field = field;
+    field->installEventFilter(this);
     if (auto* line = qobject_cast<QLineEdit*>(field))
         connect(line, &QLineEdit::editingFinished, this, &TypedValueGate::Release);
     else if (auto* spinBox = qobject_cast<QAbstractSpinBox*>(field))
         connect(spinBox, &QAbstractSpinBox::editingFinished, this, &TypedValueGate::Release);
     // The property editor may close the field without finishing it; what it shows is then what counts.
     connect(field, &QObject::destroyed, this, &TypedValueGate::Release, Qt::QueuedConnection);
+}
+
+/// Saving or closing by a shortcut leaves the focus in the field, and must not go without what it holds.
+bool TypedValueGate::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        for (const auto finishing :
+             {QKeySequence::Save, QKeySequence::SaveAs, QKeySequence::Close, QKeySequence::Quit}) {
+            if (key->matches(finishing))
+                Release();
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TypedValueGate::Release()

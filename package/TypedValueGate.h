@@ -13,8 +13,8 @@ namespace tavernwick {
 /// Designer hands on what is typed at each keystroke, so a setter that checks its value would see "P" and
 /// "PR" on the way to "PRICE", refuse them with a message each, or derive other properties from a first
 /// digit. For the components' own properties the gate holds the value back until the field is finished:
-/// Return, Tab, or the focus leaving it. Values that are chosen rather than typed, and everything outside
-/// Designer, pass as before.
+/// Return, Tab, the focus leaving it, or a shortcut that saves or closes. Values that are chosen rather than
+/// typed, and everything outside Designer, pass as before.
 class TypedValueGate : public QObject
 {
     Q_OBJECT
@@ -26,6 +26,9 @@ public:
 private Q_SLOTS:
     /// In place of Designer's integration, which it calls.
     void Pass(const QString& name, const QVariant& value, bool subProperties);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit TypedValueGate(QDesignerFormEditorInterface* editor);

@@ -3,6 +3,9 @@
 #include <support/Test.h>
 
 #include <QRegularExpression>
+#include <QShortcut>
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerPropertyEditorInterface>
 
 using namespace tavernwick::test;
 
@@ -70,6 +73,19 @@ private slots:
         }
         QCOMPARE(values.join(u' '), stored);
         QCOMPARE(notices.messages.join(u'\n'), message);
+    }
+
+    void aValueStillBeingTypedIsSavedWithTheForm()
+    {
+        const Notices notices;
+        DesignedForm designed(m_form);
+        // As Designer's own action, which saves the form while the focus stays in the field.
+        QShortcut save(QKeySequence::Save, FormEditor()->propertyEditor()->window());
+        QString saved;
+        connect(&save, &QShortcut::activated, this, [&] { saved = designed.Save(); });
+        designed.Type(designed.Find<QWidget>("frontEnd"), "Key", "PRICE", QKeySequence::Save);
+        QVERIFY(saved.contains(">PRICE</string>"));
+        QCOMPARE(notices.messages, QStringList());
     }
 };
 

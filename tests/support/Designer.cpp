@@ -55,7 +55,8 @@ void DesignedForm::Set(QWidget* component, const QString& property, const QVaria
     m_window->cursor()->setWidgetProperty(component, property, value);
 }
 
-void DesignedForm::Type(QWidget* component, const QString& property, const QString& text)
+void DesignedForm::Type(QWidget* component, const QString& property, const QString& text,
+                        const QKeySequence& finish)
 {
     m_window->clearSelection(false);
     m_window->selectWidget(component, true);
@@ -73,10 +74,10 @@ void DesignedForm::Type(QWidget* component, const QString& property, const QStri
     QWidget* field = QApplication::focusWidget();
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(field, text);
-    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keySequence(field, finish);
     // The editor closes later; the form must not go before it.
     const QPointer<QWidget> closing(field);
-    tree->setFocus();
+    tree->setCurrentItem(tree->topLevelItem(0));
     if (!QTest::qWaitFor([&] { return !closing; }))
         qFatal("The property editor keeps its field open");
 }

@@ -2,6 +2,7 @@
 
 #include <support/StoredForm.h>
 
+#include <QKeySequence>
 #include <QVariant>
 
 class QDesignerFormEditorInterface;
@@ -30,8 +31,9 @@ public:
     /// Sets a property as the property editor does. Give an enumeration or a set as an int.
     void Set(QWidget* component, const QString& property, const QVariant& value);
     /// Types a value into the property editor a character at a time, in place of what is there, and finishes
-    /// it with Return.
-    void Type(QWidget* component, const QString& property, const QString& text);
+    /// it with a key. Then it leaves the field.
+    void Type(QWidget* component, const QString& property, const QString& text,
+              const QKeySequence& finish = Qt::Key_Return);
     /// The text of the .ui file that Designer would save.
     QString Save() const;
 
