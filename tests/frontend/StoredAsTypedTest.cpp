@@ -137,6 +137,8 @@ private slots:
             {"bit", "1", Check, "ticked", " ", {}, "False"},
             {"bit", "0", Check, "unticked", " ", {}, "True"},
             {"bit", "1", Line, "1", "0", {}, "False"},
+            {"bit", "1", Radios, "1", "{Up}", {}, "False"},
+            {"bit", "0", Radios, "0", "{Down}{Down}", {}, "False", Refused},
             // an emptied date is none
             {"date", "'2009-11-05'", Dateymd, "2009/11/05", "", {}, "null"},
             {"datetime", "'2009-11-05 09:30:00'", Line, "2009/11/05 09:30:00.000", "", {}, "null"},

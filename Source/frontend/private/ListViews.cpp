@@ -46,6 +46,12 @@ QString PositionText(int index, const Column& column)
     return QString::number(qint64(index) + column.indexOffset);
 }
 
+/// The number of a chosen entry, which the column must be able to hold: a flag takes no 2.
+Literal PositionLiteral(int index, const Column& column)
+{
+    return CodeLiteral(column, PositionText(index, column));
+}
+
 /// The entry of a combo box or a list box that stands for the value, or -1.
 int FindEntry(const QStringList& entries, const Column& column, const Shown& value)
 {
@@ -100,7 +106,7 @@ public:
             const int index = Index();
             if (index < 0 && !text.isEmpty())
                 return Unreadable;
-            return index < 0 && m_column.zeroIsNull ? Null : PositionText(index, m_column);
+            return index < 0 && m_column.zeroIsNull ? Null : PositionLiteral(index, m_column);
         }
         return text.isEmpty() ? Empty() : EntryLiteral(text, m_column);
     }
@@ -148,7 +154,7 @@ public:
         if (index < 0)
             return UnselectedLiteral(m_column);
         if (UsesPosition(m_column) && m_control->selectionMode() == QAbstractItemView::SingleSelection)
-            return PositionText(index, m_column);
+            return PositionLiteral(index, m_column);
         return EntryLiteral(m_control->item(index)->text(), m_column);
     }
 
@@ -192,8 +198,9 @@ public:
             return UnselectedLiteral(m_column);
         if (m_column.integerType == itValues)
             return CodeLiteral(m_column, m_control->GetItems()[index]);
-        const QString position = PositionText(index, m_column);
-        return m_column.Is(FieldClass::String) ? QuoteSQL(position) : position;
+        if (m_column.Is(FieldClass::String))
+            return QuoteSQL(PositionText(index, m_column));
+        return PositionLiteral(index, m_column);
     }
 
     std::optional<QString> ControlState() const override
