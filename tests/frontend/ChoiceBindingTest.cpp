@@ -257,7 +257,8 @@ private slots:
         const QList<QAbstractButton*> members{desk.Bind<QCheckBox>("V", 0), desk.Bind<QCheckBox>("V", 1)};
         desk.Fetch(Decimal(1));
         Press(members[1], " ");
-        desk.Fetch(desk.Literal());
+        QCOMPARE(desk.Literal(), "null"); // not a figure for which no member stands
+        desk.Fetch({});
         QCOMPARE(Ticks(members), "--");
     }
 

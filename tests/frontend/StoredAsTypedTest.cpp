@@ -9,13 +9,14 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 using namespace tavernwick;
 using namespace tavernwick::test;
 
 namespace {
 
-enum Kind { Line, Memo, Extend4, Extend6, Dateymd, Timehm, Timehms, Check, Combo, List, Radios };
+enum Kind { Line, Memo, Extend4, Extend6, Dateymd, Timehm, Timehms, Check, Combo, List, Radios, NoOrYes };
 
 /// A control of that kind, bound to the column V.
 QWidget* BindControl(Desk& desk, Kind kind)
@@ -54,6 +55,9 @@ QWidget* BindControl(Desk& desk, Kind kind)
         group->SetItems({"甲", "乙", "丙"});
         return group;
     }
+    case NoOrYes: // two buttons that stand for 0 and 1
+        desk.Bind<QRadioButton>("V", 1);
+        return desk.Bind<QRadioButton>("V", 0);
     }
     return nullptr;
 }
@@ -65,7 +69,7 @@ QString Seen(QWidget* control)
         return line->text();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(control))
         return memo->toPlainText();
-    if (auto* box = qobject_cast<QCheckBox*>(control))
+    if (auto* box = qobject_cast<QAbstractButton*>(control))
         return box->isChecked() ? "ticked" : "unticked";
     if (auto* combo = qobject_cast<QComboBox*>(control))
         return QString::number(combo->currentIndex());
@@ -139,6 +143,8 @@ private slots:
             {"bit", "1", Line, "1", "0", {}, "False"},
             {"bit", "1", Radios, "1", "{Up}", {}, "False"},
             {"bit", "0", Radios, "0", "{Down}{Down}", {}, "False", Refused},
+            {"bit", "null", NoOrYes, "unticked", "", {}, "null"}, // no choice is none
+            {"int", "null", NoOrYes, "unticked", "", {}, "null"},
             // an emptied date is none
             {"date", "'2009-11-05'", Dateymd, "2009/11/05", "", {}, "null"},
             {"datetime", "'2009-11-05 09:30:00'", Line, "2009/11/05 09:30:00.000", "", {}, "null"},

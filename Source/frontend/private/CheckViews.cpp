@@ -137,10 +137,10 @@ public:
         if (!codes.isEmpty())
             return CodeLiteral(m_column, codes[0]);
 
-        // Where a member stands for 0, that would not come back as none.
+        // Where a member stands for 0, that would come back as its tick, so no choice is none.
         const QString none = EmptyLiteral(m_column);
         const auto isZero = [](const Choice& choice) { return ReadNumber(choice.code) == Decimal(); };
-        return none == u"0" && std::ranges::any_of(m_choices, isZero) ? QStringLiteral("-1") : none;
+        return none == u"0" && std::ranges::any_of(m_choices, isZero) ? Null : none;
     }
 
     std::optional<QString> State() const override
