@@ -103,7 +103,7 @@ TAVERNWICK_BENCHMARK(frontend)
         if (!mapper.submit() || !model.submitAll())
             qFatal("Not submitted");
     };
-    bench::Compare("Fetch, change and post 50 fields", post, "QDataWidgetMapper", submit, 1);
+    bench::Compare("Fetch, change and post 50 fields", post, "QDataWidgetMapper", submit, 0.6);
 
     // The least that the same round can cost: the select and the update of the one changed column, prepared
     // once, and the texts of all the edits set from the row.

@@ -37,10 +37,10 @@ bool TDBFrontEnd::Fetch(TGridRow row)
 {
     Recorded([&] {
         RequireOpenDataSet();
-        const ControlIndex index = IndexControls();
+        const auto index = IndexControls();
         const QPointer<QObject> alive(this); // the controls' handlers run
         for (int i = 0; alive && i < m_items.GetCount(); ++i)
-            m_items[i].Fetch(index, row);
+            m_items[i].Fetch(*index, row);
     });
     return false;
 }
@@ -160,11 +160,14 @@ void TDBFrontEnd::paintEvent(QPaintEvent*)
     style()->drawItemPixmap(&painter, rect(), Qt::AlignCenter, QPixmap(":/tavernwick/palette/TDBFRONTEND"));
 }
 
-ControlIndex TDBFrontEnd::IndexControls()
+std::shared_ptr<const ControlIndex> TDBFrontEnd::IndexControls()
 {
-    ControlIndex index(m_scope ? m_scope.data() : OwnerOf(this), m_byHint);
+    const QWidget* owner = m_scope ? m_scope.data() : OwnerOf(this);
+    if (!m_index || !m_index->Holds(owner, m_byHint))
+        m_index = std::make_shared<const ControlIndex>(owner, m_byHint);
+    const std::shared_ptr<const ControlIndex> index = m_index;
     for (TDBFrontEndItem* item : m_items.GetItems())
-        item->TakeControl(index);
+        item->TakeControl(*index);
     return index;
 }
 

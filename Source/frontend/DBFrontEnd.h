@@ -135,7 +135,7 @@ private:
     struct Statement;
 
     /// Lists the controls as they are now, and binds the items that are waiting for one.
-    frontend::ControlIndex IndexControls();
+    std::shared_ptr<const frontend::ControlIndex> IndexControls();
 
     /// Records the action's failure and passes it on.
     void Recorded(const std::function<void()>& action);
@@ -156,6 +156,8 @@ private:
     Link<TADOQuery> m_query{this};
     Link<TQuery> m_queryBDE{this};
     QPointer<QWidget> m_scope;
+    /// Shared with an operation that is under way while a control's handler starts another.
+    std::shared_ptr<const frontend::ControlIndex> m_index;
     QString m_databaseName, m_dbo, m_tableName;
     QString m_key;
     QStringList m_keys;

@@ -94,7 +94,7 @@ QString TDBFrontEndItem::GetSQLString() const
 
 QString TDBFrontEndItem::GetSQLStringNew() const
 {
-    return GetValid() ? Decided(m_frontEnd.IndexControls()).literal.value_or(QString()) : QString();
+    return GetValid() ? Decided(*m_frontEnd.IndexControls()).literal.value_or(QString()) : QString();
 }
 
 Column TDBFrontEndItem::Describe() const
@@ -114,7 +114,10 @@ Column TDBFrontEndItem::Describe() const
 
 void TDBFrontEndItem::Fetch(const ControlIndex& index, TGridRow row)
 {
-    const Shown shown = ShownValue(GetField(), m_displayFormat, m_frontEnd.GetThresholdDate());
+    if (!m_shown)
+        m_shown = std::make_shared<ShownCache>();
+    // A copy, for a handler of the control may fetch again.
+    const Shown shown = m_shown->Of(GetField(), m_displayFormat, m_frontEnd.GetThresholdDate());
     const Column column = Describe();
     const auto view = MakeView(column, GetControl(), index.GroupOf(m_fieldName), row);
     if (!view)

@@ -18,6 +18,7 @@ namespace frontend {
 class ControlIndex;
 struct Column;
 struct Written;
+class ShownCache;
 } // namespace frontend
 
 /// Binds one column to the control, the group of controls or the grid that shows it.
@@ -136,6 +137,7 @@ private:
     bool m_unicode = false;
     bool m_zeroAndNullIsNull = false;
     QHash<int, Fetched> m_fetchedByRow;
+    std::shared_ptr<frontend::ShownCache> m_shown;
 };
 
 class TDBFrontEndItems : public CollectionOf<TDBFrontEndItem>

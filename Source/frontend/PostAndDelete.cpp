@@ -115,13 +115,13 @@ const TDBFrontEndItem& TDBFrontEnd::RequireWritable() const
 
 void TDBFrontEnd::CollectColumns(TStringList& columns)
 {
-    const ControlIndex index = IndexControls();
+    const auto index = IndexControls();
     for (int i = 0; i < m_items.GetCount(); ++i) {
         const TDBFrontEndItem& item = m_items[i];
         const QString name = item.GetFieldName();
         if (name == m_exclusiveField || item.GetFetchOnly() || !item.GetValid())
             continue;
-        const Written entry = item.Decided(index);
+        const Written entry = item.Decided(*index);
         if (!entry.literal)
             throw PFault(Format("%sの値が正しくありません。", {name}));
         if (entry.written)

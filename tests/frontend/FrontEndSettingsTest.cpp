@@ -177,6 +177,37 @@ private slots:
         QCOMPARE(hinted->text() + '|' + inner->text() + '|' + outer->text(), "1|5|");
     }
 
+    void aGroupIsOfTheControlsAsTheyAreNow()
+    {
+        ColumnDesk desk(ftString);
+        auto* first = desk.Bind<QLineEdit>("V", 1);
+        auto* second = desk.Bind<QLineEdit>("V", 2);
+        desk.Item().SetValuesSeparator("-");
+        const auto shown = [&](const QList<QLineEdit*>& parts) {
+            QStringList texts;
+            for (const QLineEdit* part : parts)
+                texts << part->text();
+            return texts.join(u'|');
+        };
+        desk.Fetch(QString("1-2-3"));
+        QCOMPARE(shown({first, second}), "1|2");
+
+        auto* third = desk.Bind<QLineEdit>("V", 3);
+        desk.frontEnd.Fetch();
+        QCOMPARE(shown({first, second, third}), "1|2|3");
+        second->setToolTip("other");
+        second->clear();
+        desk.frontEnd.Fetch();
+        QCOMPARE(shown({first, second, third}), "1||2");
+        TQEdit* edit = desk.BindEdit("other");
+        edit->setProperty("HelpContext", 2);
+        edit->SetFieldName("V");
+        desk.frontEnd.Fetch();
+        QCOMPARE(shown({first, edit, third}), "1|2|3");
+        delete edit;
+        QCOMPARE(desk.Item().GetSQLStringNew(), "'1-3'");
+    }
+
     void aControlsHandlerMayDeleteTheFrontEnd()
     {
         TClientDataSet record;

@@ -87,6 +87,17 @@ Shown ShownValue(const TField* field, const QString& displayFormat, TDateTime th
     return shown;
 }
 
+const Shown& ShownCache::Of(const TField* field, const QString& displayFormat, TDateTime threshold)
+{
+    Key key{field ? std::optional(field->GetDataType()) : std::nullopt,
+            field ? field->GetValue() : FieldValue(), displayFormat, threshold};
+    if (key != m_key) {
+        m_shown = ShownValue(field, displayFormat, threshold);
+        m_key = std::move(key);
+    }
+    return m_shown;
+}
+
 QString ToStoredLineBreaks(QString text)
 {
     return text.replace(QLatin1String("\r\n"), QLatin1String("\v")).replace(u'\r', u'\v');

@@ -37,6 +37,27 @@ struct Shown {
     bool null = false;
 };
 
+/// The last value that Fetch showed of a column, since the next is mostly the same.
+class ShownCache
+{
+public:
+    /// ShownValue, made once for the same value and settings.
+    const Shown& Of(const TField* field, const QString& displayFormat, TDateTime threshold);
+
+private:
+    struct Key {
+        std::optional<TFieldType> type;
+        FieldValue value;
+        QString displayFormat;
+        TDateTime threshold;
+
+        bool operator==(const Key&) const = default;
+    };
+
+    std::optional<Key> m_key;
+    Shown m_shown;
+};
+
 /// Of a column of that field.
 std::optional<int> ScaleOf(const TField& field);
 

@@ -39,6 +39,9 @@ TField& TDataSet::GetField(int index) const
 
 TField* TDataSet::FindField(const QString& name) const
 {
+    // The names are kept in capitals, as they are mostly asked for.
+    if (TField* field = m_fieldsByName.value(name))
+        return field;
     return m_fieldsByName.value(name.toUpper());
 }
 

@@ -3,11 +3,18 @@
 #include <tavernwick/platform/data/private/ColumnTypes.h>
 #include <tavernwick/platform/data/private/Sqlite.h>
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 
 namespace tavernwick {
 namespace {
+
+/// A connection that was closed meanwhile has a new handle, and has dropped its prepared statements.
+quintptr Handle(const QSqlDatabase& database)
+{
+    return quintptr(database.driver()->handle().value<void*>());
+}
 
 /// No driver carries U+0000 or half of a surrogate pair: it would cut the statement short or store another
 /// character.
@@ -58,20 +65,54 @@ void TCustomQuery::Load()
     const QSqlDatabase& database = Connect();
     const bool embedded = sqlite::Drives(database);
     const QString text = embedded ? sqlite::Translate(database, m_sql.GetText()) : m_sql.GetText();
-    QSqlQuery result = embedded ? RunStatement(database, text) : RunOnServer(database, text);
+    // A prepared statement must not outlive a change of the schema: Qt would read the old columns.
+    if (embedded && Handle(database) != m_schemaHandle) {
+        m_schemaVersion = QSqlQuery(database);
+        m_schemaVersion.setForwardOnly(true);
+        m_schemaVersion.prepare("pragma schema_version");
+        m_schemaHandle = Handle(database);
+    }
+    const QString shape = embedded ? sqlite::ResultShape(database, text, m_schemaVersion) : QString();
+    QSqlQuery onServer;
+    QSqlQuery& result =
+        embedded ? RunPrepared(database, text, shape) : (onServer = RunOnServer(database, text));
     if (!result.isSelect())
         throw EDatabaseError(QStringLiteral("この SQL 文は結果を返しません"));
 
     const QSqlRecord columns = result.record();
     const std::vector<QVariantList> rows = ReadRows(result);
-    m_fieldDefs = DefineFields(columns, rows, database.driverName() == u"QODBC",
-                               embedded ? DeclaredTypes(database, text) : QStringList());
+    result.finish();
+    if (!embedded) {
+        m_fieldDefs = DefineFields(columns, rows, database.driverName() == u"QODBC", {});
+    } else if (const QStringList& declared = DeclaredTypes(database, text, shape); m_definedShape != shape) {
+        // Columns that are typed by their values alone may be typed otherwise the next time.
+        m_fieldDefs = DefineFields(columns, rows, false, declared);
+        m_definedShape = DeclaresAll(declared, columns.count()) ? shape : QString();
+    }
     m_records.clear();
     for (const QVariantList& row : rows) {
         Record& record = m_records.emplace_back();
         for (int i = 0; i < row.size(); ++i)
             record.push_back(ToFieldValue(row[i], m_fieldDefs[i].DataType));
     }
+}
+
+QSqlQuery& TCustomQuery::RunPrepared(const QSqlDatabase& database, const QString& text, const QString& shape)
+{
+    const QString key = QString::number(Handle(database)) + u'\n' + shape + u'\n' + text;
+    if (key == m_preparedKey && m_prepared.exec())
+        return m_prepared;
+    m_preparedKey.clear();
+    m_prepared = QSqlQuery(database);
+    m_prepared.setForwardOnly(true);
+    m_prepared.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (m_prepared.prepare(text) && m_prepared.exec()) {
+        m_preparedKey = key;
+        return m_prepared;
+    }
+    // Run at once, it fails in the words that it always did.
+    m_prepared = RunStatement(database, text);
+    return m_prepared;
 }
 
 const QSqlDatabase& TCustomQuery::Connect()
@@ -84,9 +125,10 @@ const QSqlDatabase& TCustomQuery::Connect()
     return connection->GetSqlDatabase();
 }
 
-const QStringList& TCustomQuery::DeclaredTypes(const QSqlDatabase& database, const QString& select)
+const QStringList& TCustomQuery::DeclaredTypes(const QSqlDatabase& database, const QString& select,
+                                               const QString& shape)
 {
-    if (const QString shape = sqlite::ResultShape(database, select); shape != m_resultShape) {
+    if (shape != m_resultShape) {
         m_declaredTypes = sqlite::DeclaredTypes(database, select);
         m_resultShape = shape;
     }

@@ -5,6 +5,7 @@
 #include <tavernwick/platform/text/StringList.h>
 
 #include <QPointer>
+#include <QSqlQuery>
 
 namespace tavernwick {
 
@@ -33,13 +34,23 @@ protected:
 private:
     void Load() override;
     const QSqlDatabase& Connect();
-    const QStringList& DeclaredTypes(const QSqlDatabase& database, const QString& select);
+    const QStringList& DeclaredTypes(const QSqlDatabase& database, const QString& select,
+                                     const QString& shape);
+    /// SQLite parses a statement anew for each run, so one that runs again on the same schema is prepared
+    /// once.
+    QSqlQuery& RunPrepared(const QSqlDatabase& database, const QString& text, const QString& shape);
 
     TStringList m_sql;
     int m_rowsAffected = -1;
     /// SQLite is slow to tell the types, so they are kept for the next select of the same shape.
     QString m_resultShape;
     QStringList m_declaredTypes;
+    /// The shape for which m_fieldDefs were made from the declarations alone, which they hold while it stays.
+    QString m_definedShape;
+    QSqlQuery m_schemaVersion;
+    quintptr m_schemaHandle = 0; ///< the connection on which m_schemaVersion runs
+    QSqlQuery m_prepared;
+    QString m_preparedKey; ///< the connection, the shape and the text of m_prepared, while it is prepared
 };
 
 /// A query that is given its connection.

@@ -60,6 +60,38 @@ private slots:
         }
     }
 
+    void aReopenedQuerySeesTheTableAsItIsNow()
+    {
+        ScratchDatabase database;
+        database.Run("create table T (A int)");
+        database.Run("insert into T values (1)");
+        TADOQuery query;
+        query.SetConnection(&database.Connection());
+        const auto reopened = [&](const QString& select) {
+            query.Close();
+            query.SetSQL(select);
+            query.Open();
+            QStringList columns;
+            for (const TFieldDef& definition : query.GetFieldDefs())
+                columns << definition.Name + u'=' + query.FieldByName(definition.Name).GetAsString();
+            return columns.join(u' ');
+        };
+        QCOMPARE(reopened("select * from T"), "A=1");
+        database.Run("alter table T add B date");
+        database.Run("update T set B = '2009/11/05'");
+        QCOMPARE(reopened("select * from T"), "A=1 B=2009/11/05");
+        QCOMPARE(query.FieldByName("B").GetDataType(), ftDate);
+
+        database.Connection().Close();
+        database.Run("update T set A = 2");
+        QCOMPARE(reopened("select * from T"), "A=2 B=2009/11/05");
+        // Typed by their values, which may differ from one run to the next.
+        QCOMPARE(reopened("select 1 as V"), "V=1");
+        QCOMPARE(query.GetField(0).GetDataType(), ftLargeint);
+        QCOMPARE(reopened("select 'x' as V"), "V=x");
+        QCOMPARE(query.GetField(0).GetDataType(), ftWideString);
+    }
+
     void aFigureIsStoredExactlyOrRefused()
     {
         const QString figure = "1234567890123456.7891";

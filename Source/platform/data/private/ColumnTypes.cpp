@@ -7,6 +7,8 @@
 #include <QSqlField>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace tavernwick {
 namespace {
 
@@ -159,6 +161,14 @@ std::vector<TFieldDef> DefineFields(const QSqlRecord& columns, const std::vector
         definitions.push_back(known ? *known : TFieldDef{name, TypeOfValues(rows, i)});
     }
     return definitions;
+}
+
+bool DeclaresAll(const QStringList& declaredTypes, int count)
+{
+    return declaredTypes.size() == count &&
+           std::ranges::all_of(declaredTypes, [](const QString& declaration) {
+               return DefineByDeclaration({}, declaration).has_value();
+           });
 }
 
 FieldValue ToFieldValue(const QVariant& value, TFieldType type)

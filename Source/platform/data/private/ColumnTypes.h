@@ -17,6 +17,9 @@ namespace tavernwick {
 std::vector<TFieldDef> DefineFields(const QSqlRecord& columns, const std::vector<QVariantList>& rows,
                                     bool odbc, const QStringList& declaredTypes);
 
+/// Whether `declaredTypes` give every one of so many columns its type.
+bool DeclaresAll(const QStringList& declaredTypes, int count);
+
 /// SQLite lets any column hold anything. Such a stray value is kept as it is, and fails only when it is read
 /// as what it is not.
 FieldValue ToFieldValue(const QVariant& value, TFieldType type);

@@ -4,6 +4,7 @@
 #include <tavernwick/platform/data/private/SqlTokens.h>
 
 #include <QScopeGuard>
+#include <QSqlError>
 
 namespace tavernwick::sqlite {
 namespace {
@@ -94,10 +95,18 @@ QStringList DeclaredTypes(const QSqlDatabase& database, const QString& select)
     return types;
 }
 
-QString ResultShape(const QSqlDatabase& database, const QString& select)
+QString ResultShape(const QSqlDatabase& database, const QString& select, QSqlQuery& schemaVersion)
 {
-    const QVariant schema = Select(database, "pragma schema_version").at(0).at(0);
-    QString shape = database.connectionName() + u' ' + database.databaseName() + u' ' + schema.toString();
+    const auto run = [&] { return schemaVersion.exec() && schemaVersion.next(); };
+    if (!run()) { // prepared on a connection that was closed since
+        schemaVersion = QSqlQuery(database);
+        schemaVersion.setForwardOnly(true);
+        if (!schemaVersion.prepare("pragma schema_version") || !run())
+            ThrowSqlError(schemaVersion.lastError());
+    }
+    const QString version = schemaVersion.value(0).toString();
+    schemaVersion.finish();
+    QString shape = database.connectionName() + u' ' + database.databaseName() + u' ' + version;
     for (const SqlToken& token : ReadSqlTokens(select)) {
         if (token.IsName() || token.kind == SqlToken::Symbol)
             shape += u' ' + token.text;

@@ -24,7 +24,8 @@ int Execute(const QSqlDatabase& database, const QString& text);
 QStringList DeclaredTypes(const QSqlDatabase& database, const QString& select);
 
 /// A text that stays the same while DeclaredTypes does, and is much quicker to get: the statement without its
-/// literals, and the state of the schema.
-QString ResultShape(const QSqlDatabase& database, const QString& select);
+/// literals, and the state of the schema. `schemaVersion` asks for that state; it is prepared on this
+/// database on first use, and kept by the caller for the next.
+QString ResultShape(const QSqlDatabase& database, const QString& select, QSqlQuery& schemaVersion);
 
 } // namespace tavernwick::sqlite
