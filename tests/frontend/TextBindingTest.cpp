@@ -225,6 +225,9 @@ private slots:
         auto* memo = desk.Bind<QPlainTextEdit>("V");
         desk.Fetch(QString("one\vtwo"));
         QCOMPARE(memo->toPlainText(), "one\ntwo");
+        memo->moveCursor(QTextCursor::End);
+        desk.frontEnd.Fetch(); // the same again leaves the caret where it is
+        QCOMPARE(memo->textCursor().position(), 7);
         desk.Store(QString("a\r\nb"));
         Retype(memo, "a{Return}b");
         QVERIFY(!desk.Item().GetDifferent());

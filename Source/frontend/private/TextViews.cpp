@@ -22,6 +22,20 @@ namespace {
 
 // Any text control
 
+/// Each line break as CR LF.
+QString WithBreaks(QString text)
+{
+    return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\n', QLatin1String("\r\n"));
+}
+
+/// A break stands only where the clerk typed one.
+QString MemoText(const QPlainTextEdit& memo)
+{
+    // toPlainText would turn no-break spaces into spaces.
+    QString text = memo.document()->toRawText();
+    return WithBreaks(text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n'));
+}
+
 void PutText(QWidget* control, const QString& text)
 {
     if (const QPointer edit = qobject_cast<TXEdit*>(control)) {
@@ -43,11 +57,13 @@ void PutText(QWidget* control, const QString& text)
     } else if (auto* panel = qobject_cast<TPanel*>(control)) {
         panel->SetCaption(text);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
-        memo->setPlainText(text);
+        // The same text again would only move the caret to the start and lay every line out anew.
+        if (MemoText(*memo) != WithBreaks(text) || memo->document()->isUndoAvailable())
+            memo->setPlainText(text);
     }
 }
 
-/// The text as it stands; of a memo, each line with its break. Nothing for any other control.
+/// The text as it stands, a memo's with CR LF for each break. Nothing for any other control.
 std::optional<QString> VisibleText(const QWidget* control)
 {
     if (const auto* line = qobject_cast<const QLineEdit*>(control))
@@ -56,12 +72,8 @@ std::optional<QString> VisibleText(const QWidget* control)
         return label->text();
     if (const auto* panel = qobject_cast<const TPanel*>(control))
         return panel->GetCaption();
-    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control)) {
-        // toPlainText would turn no-break spaces into spaces. A break stands only where the clerk typed one.
-        QString text = memo->document()->toRawText();
-        text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-        return text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\n', QLatin1String("\r\n"));
-    }
+    if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control))
+        return MemoText(*memo);
     return {};
 }
 
