@@ -3,6 +3,7 @@
 #include <support/Input.h>
 #include <support/Test.h>
 
+#include <tavernwick/grid/QDBGrid.h>
 #include <tavernwick/platform/controls/RadioGroup.h>
 
 #include <QCheckBox>
@@ -16,7 +17,7 @@ using namespace tavernwick::test;
 
 namespace {
 
-enum Kind { Line, Memo, Extend4, Extend6, Dateymd, Timehm, Timehms, Check, Combo, List, Radios, NoOrYes };
+enum Kind { Line, Memo, Extend4, Extend6, Dateymd, Timehm, Timehms, Check, Combo, List, Radios, Pair, Cell };
 
 /// A control of that kind, bound to the column V.
 QWidget* BindControl(Desk& desk, Kind kind)
@@ -55,9 +56,17 @@ QWidget* BindControl(Desk& desk, Kind kind)
         group->SetItems({"甲", "乙", "丙"});
         return group;
     }
-    case NoOrYes: // two buttons that stand for 0 and 1
+    case Pair: // two buttons that stand for 0 and 1
         desk.Bind<QRadioButton>("V", 1);
         return desk.Bind<QRadioButton>("V", 0);
+    case Cell: { // a time of day
+        auto* grid = desk.Bind<TQDBGrid>("V");
+        grid->SetColCount(2);
+        grid->GetGridColumns()[1].SetFieldName("V");
+        grid->GetGridColumns()[1].SetNumericType(ntgTimehms);
+        desk.frontEnd.SetRow(1);
+        return grid;
+    }
     }
     return nullptr;
 }
@@ -73,6 +82,8 @@ QString Seen(QWidget* control)
         return box->isChecked() ? "ticked" : "unticked";
     if (auto* combo = qobject_cast<QComboBox*>(control))
         return QString::number(combo->currentIndex());
+    if (auto* grid = qobject_cast<TQDBGrid*>(control))
+        return grid->GetCells(1, 1);
     if (auto* list = qobject_cast<QListWidget*>(control))
         return QString::number(list->selectedItems().isEmpty() ? -1 : list->currentRow());
     return QString::number(static_cast<TRadioGroup*>(control)->GetItemIndex());
@@ -143,8 +154,8 @@ private slots:
             {"bit", "1", Line, "1", "0", {}, "False"},
             {"bit", "1", Radios, "1", "{Up}", {}, "False"},
             {"bit", "0", Radios, "0", "{Down}{Down}", {}, "False", Refused},
-            {"bit", "null", NoOrYes, "unticked", "", {}, "null"}, // no choice is none
-            {"int", "null", NoOrYes, "unticked", "", {}, "null"},
+            {"bit", "null", Pair, "unticked", "", {}, "null"}, // no choice is none
+            {"int", "null", Pair, "unticked", "", {}, "null"},
             // an emptied date is none
             {"date", "'2009-11-05'", Dateymd, "2009/11/05", "", {}, "null"},
             {"datetime", "'2009-11-05 09:30:00'", Line, "2009/11/05 09:30:00.000", "", {}, "null"},
@@ -152,6 +163,8 @@ private slots:
             // a time of day in a time edit
             {"time", "'12:34:56'", Timehms, "12:34:56", "08:09:10", {}, "08:09:10"},
             {"time", "'12:34:56'", Timehm, "12:34", "8:09", {}, "08:09:00"},
+            {"time", "'12:34:56'", Cell, "12:34:56", "08:09:10", {}, "08:09:10"},
+            {"datetime", "'2009-11-05 09:30:00'", Cell, "09:30:00", "18:00:00", {}, "2009/11/05 18:00:00"},
             // a long text is a text, with the breaks that the clerk typed
             {"{long text}", "N'寿司'", Memo, "寿司", "", {"すし", "寿司"}, "寿司"},
             {"{long text}", "N'寿司'", Memo, "寿司", "a{Return}b{Return}", {}, "a\r\nb\r\n"},

@@ -187,8 +187,15 @@ public:
             return;
         const QString text = m_control->StoredValueText(m_col, m_column.stored, value.text);
         Cell().SetAsString({}); // a cell keeps its text when it refuses another
-        if (m_control)
-            Cell().SetAsString(text);
+        if (!m_control)
+            return;
+        // A date or time cell takes the moment itself, as an edit does.
+        if (m_column.Is(FieldClass::DateTime) && m_control->GetGridColumns()[m_col].GetRules().IsMoment()) {
+            if (value.moment)
+                Cell().SetAsDateTime(*value.moment);
+            return;
+        }
+        Cell().SetAsString(text);
     }
 
     Literal Read() override
