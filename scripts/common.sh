@@ -22,9 +22,11 @@ build_packages=(
 
 # For the tests and the benchmarks besides.
 test_packages=(
+    clang
     designer-qt6
     emf2svg
     fonts-urw-base35
+    libclang-rt-14-dev
     libqrencode-dev
     librsvg2-bin
     libwmf-bin
