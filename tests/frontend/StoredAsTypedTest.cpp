@@ -204,32 +204,35 @@ private slots:
     void aNullStaysNullAndChoosesNothing()
     {
         QFETCH(ScratchDatabase::Engine, engine);
-        const std::tuple<QString, QString, Kind, TIntegerType, QString> cases[] = {
-            // the column, the value of the other record, the control, how a list stands for the value
-            {"int", "1", Combo, itItemIndex, "-1"},
-            {"int", "2", Radios, itItemIndex, "-1"},
-            {"int", "1", List, itItemIndex, "-1"},
-            {"nvarchar(9)", "N'乙'", Combo, itInteger, "-1"},
-            {"nvarchar(9)", "'1'", Check, itInteger, "unticked"},
-            {"bit", "1", Check, itInteger, "unticked"},
-            {"int", "5", Line, itInteger, ""},
-            {"decimal(18,4)", "5", Extend4, itInteger, "0"},
-            {"date", "'2009-11-05'", Dateymd, itInteger, ""},
-            {"{long text}", "N'寿司'", Memo, itInteger, ""},
+        const std::tuple<QString, QString, Kind, TIntegerType, QString, bool> cases[] = {
+            // the column, the value of the other record, the control, how a list stands for the value, and
+            // whether a zero is null
+            {"int", "1", Combo, itItemIndex, "-1", true},
+            {"int", "2", Radios, itItemIndex, "-1", true},
+            {"int", "1", List, itItemIndex, "-1", true},
+            {"nvarchar(9)", "N'乙'", Combo, itInteger, "-1", true},
+            {"nvarchar(9)", "'1'", Check, itInteger, "unticked", true},
+            {"bit", "1", Check, itInteger, "unticked", true},
+            {"int", "5", Line, itInteger, "", true},
+            {"decimal(18,4)", "5", Extend4, itInteger, "0", true},
+            {"date", "'2009-11-05'", Dateymd, itInteger, "", true},
+            {"{long text}", "N'寿司'", Memo, itInteger, "", true},
+            // no position stands for none that a flag could hold
+            {"bit", "1", Combo, itItemIndex, "-1", false},
         };
-        for (const auto& [declared, other, kind, mode, seen] : cases) {
+        for (const auto& [declared, other, kind, mode, seen, nullable] : cases) {
             Table table(engine, declared, other);
             table.Run("insert into T (ID) values (2)");
             TableDesk desk(table, "T");
             QWidget* control = BindControl(desk, kind);
             desk.Show(control);
             desk.Load("ID = 1");
-            desk.frontEnd.FindField("V")->SetZeroAndNullIsNull(true);
+            desk.frontEnd.FindField("V")->SetZeroAndNullIsNull(nullable);
             desk.frontEnd.FindField("V")->SetIntegerType(mode);
             desk.Load("ID = 1");
             desk.Load("ID = 2");
             QVERIFY2(Seen(control) == seen, qPrintable(declared + ": " + Seen(control)));
-            desk.frontEnd.Post();
+            QCOMPARE(FailureOf([&] { desk.frontEnd.Post(); }), "no failure");
             QVERIFY2(!desk.Statement().contains("V="), qPrintable(declared + ": " + desk.Statement()));
             QCOMPARE(table.Stored(2), "null");
         }

@@ -106,7 +106,9 @@ public:
             const int index = Index();
             if (index < 0 && !text.isEmpty())
                 return Unreadable;
-            return index < 0 && m_column.zeroIsNull ? Null : PositionLiteral(index, m_column);
+            const Literal position = PositionLiteral(index, m_column);
+            // No entry is the number before the first, unless the column cannot hold that.
+            return index < 0 && (m_column.zeroIsNull || !position) ? Null : position;
         }
         return text.isEmpty() ? Empty() : EntryLiteral(text, m_column);
     }
