@@ -168,8 +168,13 @@ QStringList OrderForm::Typed()
         if (grid.IsGridNull(row))
             continue;
         for (int col = grid.GetFixedCols(); col < grid.GetColCount(); ++col) {
+            const TGridColumn& column = grid.GetGridColumns()[col];
+            if (!column.GetStay())
+                continue; // worked out, not typed
+            // A figure is shown with commas, and typed without them.
             const bool beingTyped = grid.GetEditorMode() && grid.GetCursor() == QPoint(col, row);
-            typed << (beingTyped ? grid.GetInplaceEditor().text() : grid.GetCells(col, row));
+            QString text = beingTyped ? grid.GetInplaceEditor().text() : grid.GetCells(col, row);
+            typed << (column.IsNumeric() ? text.remove(u',') : text);
         }
     }
     return typed;

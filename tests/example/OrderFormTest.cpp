@@ -224,6 +224,28 @@ private slots:
         QCOMPARE(form.isVisible() ? text("customer") + u' ' + text("number") : "-", shown);
         QCOMPARE(LinesOf("shop"), stored);
     }
+
+    void nothingIsAskedWhenNothingWasTyped_data()
+    {
+        QTest::addColumn<ScratchDatabase::Engine>("engine");
+        QTest::newRow("SQLite") << ScratchDatabase::SQLite;
+    }
+    void nothingIsAskedWhenNothingWasTyped()
+    {
+        OrderForm form(m_database->NewClient()); // with the first order
+        Activate(form);
+        auto* grid = form.findChild<TQDBGrid*>();
+        Click(grid, grid->CellRect(grid->GetFieldIndex("単価"), 2).center()); // 2,160, edited as 2160
+        Type("{F2}");
+        bool asked = false;
+        QTimer::singleShot(0, &form, [&] {
+            if (auto* box = form.findChild<QMessageBox*>())
+                asked = true, box->button(QMessageBox::Cancel)->click();
+        });
+        Type("{F5}");
+        QVERIFY(!asked);
+        QCOMPARE(form.findChild<TQEdit*>("number")->text(), "000002");
+    }
 };
 
 TAVERNWICK_TEST(OrderFormTest)
