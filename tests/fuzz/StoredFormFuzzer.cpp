@@ -8,6 +8,7 @@
 #include <package/FormValues.h>
 
 #include <tavernwick/platform/collections/Collection.h>
+#include <tavernwick/platform/text/Currency.h>
 
 #include <QApplication>
 #include <QColor>
@@ -91,6 +92,8 @@ QVariant AnyValue(Bytes& bytes, const QMetaProperty& property, QWidget& componen
     static const int integers[] = {INT_MIN, INT_MIN + 1, -65536, -1, 0, 1, 2, 255, 65535, 1 << 24, INT_MAX};
     static const double numbers[] = {nan,  infinity,      -infinity, 1e300,   -1e300,  1e-300, 0.5,
                                      -0.5, 2958465.99999, 2958466,   -693594, -693595, 9.2e14, 9.3e18};
+    if (property.metaType() == QMetaType::fromType<Currency>() && bytes.Byte() % 2)
+        return QVariant::fromValue(Currency::FromScaled(bytes.Raw<qint64>()));
     switch (bytes.Below(14)) {
     case 0:
         return bytes.Raw<qint32>();

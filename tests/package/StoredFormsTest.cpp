@@ -8,6 +8,7 @@
 
 #include <tavernwick/platform/collections/Collection.h>
 #include <tavernwick/platform/controls/Registry.h>
+#include <tavernwick/platform/text/Currency.h>
 
 #include <QFile>
 
@@ -142,9 +143,21 @@ private slots:
     void anErrorInASetterReachesTheApplicationAndChangesNothing()
     {
         constexpr double infinity = std::numeric_limits<double>::infinity();
-        const QVariantList values{
-            qQNaN(),   infinity, -infinity,          1e300, -1e300, 3e6, -7e5, INT_MIN, INT_MAX, LLONG_MIN,
-            LLONG_MAX, "[{",     QString(3000, u'9')};
+        const QVariantList values{qQNaN(),
+                                  infinity,
+                                  -infinity,
+                                  1e300,
+                                  -1e300,
+                                  3e6,
+                                  -7e5,
+                                  INT_MIN,
+                                  INT_MAX,
+                                  LLONG_MIN,
+                                  LLONG_MAX,
+                                  "[{",
+                                  QString(3000, u'9'),
+                                  QVariant::fromValue(Currency::FromScaled(LLONG_MIN)),
+                                  QVariant::fromValue(Currency::FromScaled(LLONG_MAX))};
         QStringList escaped, changed;
         for (const ComponentClass& component : RegisteredComponents()) {
             for (const QVariant& value : values) {
