@@ -136,6 +136,9 @@ private slots:
             {"decimal(18,4)", "1234.5678", Line, "1234.5678", "1.23456", {}, "1234.5678", Refused},
             {"decimal(18,4)", "1234.5678", Extend6, "1234.5678", "1.23456", {}, "1234.5678", Refused},
             {"decimal(18,4)", "1234.5678", Extend4, "1234.5678", "12.5", {}, "12.5"},
+            // the edit keeps four decimals, and shows both as it stores them
+            {"decimal(18,6)", "0.5", Extend4, "0.5", "1.23456", {}, "1.2346"},
+            {"decimal(18,6)", "0.5", Extend4, "0.5", "0.00001", {}, "0"},
             {"decimal(18,6)", "1234.567891", Extend6, "1234.567891", "0.000001", {}, "0.000001"},
             {"decimal(18)", "7", Line, "7", "7.5", {}, "7", Refused},
             {"decimal(38,4)",

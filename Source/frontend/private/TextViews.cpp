@@ -91,7 +91,8 @@ std::optional<QString> TextState(const QWidget* control)
 }
 
 /// The edit's AsString, except where that would give nothing for something: a number out of range counts as
-/// typed, and so does a text that a numeric edit would wipe. Nothing for an impossible date or time.
+/// typed, and so does one too long for the edit's own arithmetic. One with more decimals than the edit keeps goes
+/// as the edit rounds it, as it then shows it. Nothing for an impossible date or time.
 std::optional<QString> CommittedText(TXEdit& edit)
 {
     const QString typed = edit.text();
@@ -104,7 +105,8 @@ std::optional<QString> CommittedText(TXEdit& edit)
     const QString text = edit.GetAsString();
     if (text.isEmpty() && moment)
         return {};
-    return text.isEmpty() && numeric && !number->IsZero() ? number->ToString() : text;
+    const bool rounded = numeric && number->FractionDigits().size() > edit.GetfpLength();
+    return text.isEmpty() && numeric && !number->IsZero() && !rounded ? number->ToString() : text;
 }
 
 class PlainTextView : public ViewOf<QWidget>
