@@ -91,8 +91,8 @@ std::optional<QString> TextState(const QWidget* control)
 }
 
 /// The edit's AsString, except where that would give nothing for something: a number out of range counts as
-/// typed, and so does one too long for the edit's own arithmetic. One with more decimals than the edit keeps goes
-/// as the edit rounds it, as it then shows it. Nothing for an impossible date or time.
+/// typed, and so does one too long for the edit's own arithmetic. One with more decimals than the edit keeps
+/// goes as the edit rounds it, as it then shows it. Nothing for an impossible date or time.
 std::optional<QString> CommittedText(TXEdit& edit)
 {
     const QString typed = edit.text();
