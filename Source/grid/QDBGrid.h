@@ -40,7 +40,7 @@ namespace tavernwick {
 /// validated and formatted when the cursor leaves it, and the cursor stays while it is wrong.
 ///
 /// Wherever a function takes a row, one below 0 means the current row. A handler that wants the grid gone
-/// calls deleteLater. It holds up to TStringGrid::MostCols (1,000) columns and MostRows (1,000,000) rows; a
+/// calls deleteLater. It holds up to TStringGrid::MostCols (1,000) columns and MostRows (200,000) rows; a
 /// larger count is refused with a message.
 class TQDBGrid : public TStringGrid, public TagSlots<>, public CollectionOwner
 {

@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(QSize(grid.GetColCount(), grid.GetRowCount()), QSize(3, 4));
         QCOMPARE(grid.GetGridColumns().GetCount(), 3);
         QCOMPARE(notices.messages.size(), 4);
-        QCOMPARE(notices.messages.last(), "行の数 2147483647 は多すぎます (1000000 まで)");
+        QCOMPARE(notices.messages.last(), "行の数 2147483647 は多すぎます (200000 まで)");
         QCOMPARE(grid.GetCells(0, 3), "3");
     }
 

@@ -65,7 +65,7 @@ public:
     /// The most columns and rows that a grid holds. A larger count is refused with a message, and the count
     /// stays as it was; a count below 1 is taken as 1.
     static constexpr int MostCols = 1'000;
-    static constexpr int MostRows = 1'000'000;
+    static constexpr int MostRows = 200'000;
 
     // There is always one data cell at least: while the count leaves none, fewer columns or rows are fixed
     // than were asked for.
