@@ -165,7 +165,7 @@ public:
             return Null; // a blank code reads as zeros
         if (m_control->GetIsDateTime() && !text->isEmpty()) {
             if (m_column.Is(FieldClass::DateTime))
-                return DateLiteral(m_column, m_control->GetAsDateTime());
+                return DateLiteral(m_column, Moment());
             if (m_column.Is(FieldClass::Numeric))
                 return TextLiteral(m_column, Decimal(m_control->GetAsFloat()).ToString());
         }
@@ -173,6 +173,17 @@ public:
     }
 
     std::optional<QString> ControlState() const override { return TextState(m_control); }
+
+private:
+    /// A date edit shows no time of day, so a changed date keeps the stored one.
+    TDateTime Moment() const
+    {
+        const TDateTime moment = m_control->GetAsDateTime();
+        const auto* stored = std::get_if<TDateTime>(&m_column.stored);
+        if (!stored || m_control->GetNumericType() != ntDateymd)
+            return moment;
+        return EncodeDateTime(DecodeDateTime(moment).date, DecodeDateTime(*stored).time);
+    }
 };
 
 class CellView : public ViewOf<TQDBGrid>
