@@ -169,6 +169,8 @@ LinkedField::Sent LinkedField::SendFocus(Word direction)
     if (field)
         field->m_direction = direction;
     const QPointer<QWidget> alive(m_control.Widget());
+    const QPointer<QWidget> target(link);
+    const quint64 rescues = FocusRescueNumber();
     Sent sent = Sent::ToTheLink;
     if (IsActiveChain(link)) {
         MoveFocusTo(link);
@@ -179,8 +181,11 @@ LinkedField::Sent LinkedField::SendFocus(Word direction)
         return Sent::Nowhere;
     }
     // A handler of this field's exit has destroyed the field that the focus went to. The move ends here, and
-    // this field, which has been left, is entered again as by the move.
-    if (alive && alive->window()->isVisible() && !alive->window()->focusWidget()) {
+    // this field, which has been left, is entered again as by the move; where it can no longer have the
+    // focus, the focus has gone on to another field, which is no move either.
+    const bool lost = (sent == Sent::ToTheLink && !target) || rescues != FocusRescueNumber() ||
+                      (alive && alive->window()->isVisible() && !alive->window()->focusWidget());
+    if (alive && lost) {
         m_direction = direction;
         m_control.SetFocus();
         return Sent::Back;

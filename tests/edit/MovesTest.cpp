@@ -215,32 +215,58 @@ private slots:
         QVERIFY(!c->GetmvUndefined() && !ApplicationComponent);
     }
 
-    void aMoveToAFieldThatAHandlerDestroysStaysInTheFieldBeingLeft()
+    void aMoveWhoseHandlerTakesFieldsAwayEndsInALiveField()
     {
-        const std::tuple<const char*, QString, const char*> cases[] = {
-            {"Modified", "7{Return}", "a.Modified a.Exit a.Enter"},
-            {"Modified", "7{Right}", "a.Modified a.Exit a.Enter"},
-            {"Modified", "7{Tab}", "a.Modified a.Exit a.Enter"},
-            {"Exit", "{End}{Return}", "a.Exit a.Enter"},
-            {"Exit", "{Down}", "a.Exit a.Enter"},
-            {"Exit", "7{Tab}", "a.Modified a.Exit a.Enter"},
-            {"Exit", "1234", "a.Modified a.Exit a.Enter"}, // it fills up and moves on
+        // What the handler does to the field being left (a) and to the one that the move goes to (b): "-"
+        // destroys it, "~" disables it. Up leads to a hidden field and on to none. Where the move cannot end,
+        // the field being left keeps the focus; where that one is gone as well, the next field in the form's
+        // order takes it.
+        const std::tuple<const char*, const char*, QString, const char*> cases[] = {
+            {"Modified", "-b", "7{Return}", "a: a.Modified a.Exit a.Enter"},
+            {"Modified", "-b", "7{Right}", "a: a.Modified a.Exit a.Enter"},
+            {"Modified", "-b", "7{Tab}", "a: a.Modified a.Exit a.Enter"},
+            {"Exit", "-b", "{End}{Return}", "a: a.Exit a.Enter"},
+            {"Exit", "-b", "{Down}", "a: a.Exit a.Enter"},
+            {"Exit", "-b", "7{Tab}", "a: a.Modified a.Exit a.Enter"},
+            {"Exit", "-b", "1234", "a: a.Modified a.Exit a.Enter"}, // it fills up and moves on
+            {"Modified", "-a-b", "7{Return}", "c: a.Modified c.Enter"},
+            {"Exit", "-a-b", "7{Down}", "c: a.Modified a.Exit c.Enter"},
+            {"Exit", "-a-b", "7{Tab}", "c: a.Modified a.Exit c.Enter"},
+            {"Exit", "-a-b", "1234", "c: a.Modified a.Exit c.Enter"},
+            {"Exit", "~a-b", "7{Return}", "c: a.Modified a.Exit c.Enter"},
+            {"Modified", "-a", "7{Up}", "b: a.Modified b.Enter"},
+            {"Exit", "-a", "{Escape}{Up}", "b: a.Exit b.Enter"},
+            {"Exit", "~a", "7{Up}", "b: a.Modified a.Exit b.Enter"},
         };
-        for (const auto& [handler, keys, events] : cases) {
+        for (const auto& [handler, taken, keys, events] : cases) {
             ChainForm form;
-            auto* a = form.AddEdit("a", "ntInteger max=9999 MoveFullChar");
+            QPointer<TQEdit> a = form.AddEdit("a", "ntInteger max=9999 MoveFullChar");
             QPointer<TQEdit> b = form.AddEdit("b");
             form.AddEdit("c");
+            TQEdit* hidden = form.AddEdit("d");
+            hidden->hide();
             a->SetmvDown(b);
-            const auto destroy = [&] { delete b; };
-            QString(handler) == "Modified" ? connect(a, &TQEdit::OnModified, destroy)
-                                           : connect(a, &TQEdit::OnExit, destroy);
+            a->SetmvUp(hidden);
+            const auto takeAway = [&a, &b, taken = QString(taken)] {
+                for (TQEdit* field : {a.data(), b.data()}) {
+                    if (!field)
+                        continue;
+                    if (taken.contains("-" + field->objectName()))
+                        delete field;
+                    else if (taken.contains("~" + field->objectName()))
+                        field->setEnabled(false);
+                }
+            };
+            QString(handler) == "Modified" ? connect(a, &TQEdit::OnModified, takeAway)
+                                           : connect(a, &TQEdit::OnExit, takeAway);
             form.Show(a);
             Type(keys);
-            QCOMPARE(keys + ": " + form.FocusName() + " " + form.TakeLog(), keys + ": a " + events);
-            QCOMPARE(ApplicationComponent, a);
+            const QString focus = form.FocusName();
+            QCOMPARE(keys + " " + taken + ": " + focus + ": " + form.TakeLog(),
+                     keys + " " + taken + ": " + events);
+            QCOMPARE(ApplicationComponent, form.focusWidget());
             Type("{Backspace}5{Return}");
-            QCOMPARE(a->text(), "5");
+            QCOMPARE(form.findChild<TQEdit*>(focus)->text(), "5");
         }
     }
 

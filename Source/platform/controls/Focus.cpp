@@ -64,6 +64,50 @@ private:
     quint64& m_number;
 };
 
+/// A handler of an exit may destroy, hide or disable the control that had the focus, and with it the one that
+/// was to get it. Qt may then leave the window with no focus at all, and the keys typed next go nowhere.
+/// Instead the focus goes on to the next control after it in the window's order that can take the focus by a
+/// click or a key.
+class FocusRescue
+{
+public:
+    explicit FocusRescue(QWidget* focus) : m_focus(focus), m_window(focus ? focus->window() : nullptr)
+    {
+        for (QWidget* next = focus ? focus->nextInFocusChain() : nullptr; next && next != focus;
+             next = next->nextInFocusChain()) {
+            if (next->focusPolicy() != Qt::NoFocus)
+                m_following.append(next);
+        }
+    }
+
+    ~FocusRescue()
+    {
+        if (!m_window || !m_window->isVisible() || m_window->focusWidget() || CanTakeFocus(m_focus))
+            return;
+        for (const QPointer<QWidget>& next : std::as_const(m_following)) {
+            if (CanTakeFocus(next)) {
+                ++Rescues;
+                MoveFocusTo(next);
+                return;
+            }
+        }
+    }
+    Q_DISABLE_COPY_MOVE(FocusRescue)
+
+    static inline quint64 Rescues = 0;
+
+private:
+    bool CanTakeFocus(const QWidget* widget) const
+    {
+        return widget && widget->window() == m_window && widget->isEnabled() &&
+               widget->isVisibleTo(m_window) && widget->focusPolicy() != Qt::NoFocus;
+    }
+
+    const QPointer<QWidget> m_focus;
+    const QPointer<QWidget> m_window;
+    QList<QPointer<QWidget>> m_following;
+};
+
 } // namespace
 
 /// Turns Qt's focus changes into DoExit and DoEnter.
@@ -107,6 +151,7 @@ public:
         if (state->leaving || !state->entered.endsWith(widget))
             return;
 
+        const FocusRescue rescue(widget);
         const Move move(*state, moveNumber);
         if (RunExit(*state))
             Guarded([&] { AsControl(widget)->DoEnter(); });
@@ -237,6 +282,7 @@ void MoveFocusTo(QWidget* widget)
 {
     if (!widget || !widget->isEnabled() || !(widget->isWindow() || widget->isVisibleTo(widget->window())))
         return;
+    const FocusRescue rescue(QApplication::focusWidget());
     const FocusHold hold(widget);
     widget->setFocus(Qt::TabFocusReason);
 }
@@ -244,6 +290,11 @@ void MoveFocusTo(QWidget* widget)
 void LeaveAndEnterAgain(QWidget* control)
 {
     FocusOrder::Instance().Reenter(control);
+}
+
+quint64 FocusRescueNumber()
+{
+    return FocusRescue::Rescues;
 }
 
 quint64 FocusMoveNumber()

@@ -23,7 +23,14 @@ QWidget* FocusOf(const QWidget* window);
 void MoveFocusTo(QWidget* widget);
 
 /// Runs DoExit of the control that has the focus and then, unless that sent the focus elsewhere, its DoEnter.
+///
+/// Where a handler of the exit destroys, hides or disables the control that had the focus, and leaves no
+/// control with it, both this and MoveFocusTo give the focus to the next control in the window's order that
+/// can take it.
 void LeaveAndEnterAgain(QWidget* control);
+
+/// Changes each time the focus has been given on so, and not by the move that was under way.
+quint64 FocusRescueNumber();
 
 /// Changes when a move of the focus begins and when it ends, but not while controls hand the focus on within
 /// it.
