@@ -89,6 +89,36 @@ private slots:
         }
     }
 
+    void aHandlerMayDestroyTheComboBoxThatItLeaves()
+    {
+        // "click" chooses the third item with the mouse.
+        const std::tuple<TComboBoxStyle, QString, const char*> cases[] = {
+            {csDropDownList, "{Down}", "c.Move40 c.Click c.Modified c.Exit b.Enter"},
+            {csDropDown, "{Down}", "c.Move40 c.Click c.Modified c.Exit b.Enter"},
+            {csDropDown, "{Shift+Down}{Ctrl+Down}{Down}{Return}", "c.Click c.Modified c.Exit b.Enter"},
+            {csDropDown, "x{Return}", "c.Modified c.Exit b.Enter"},
+            {csDropDownList, "k{Left}", "c.Modified c.Exit a.Enter"},
+            {csDropDownList, "click", "c.Click c.Modified c.Exit b.Enter"},
+        };
+        for (const auto& [style, keys, events] : cases) {
+            ComboBetweenEdits form(style);
+            const QPointer<TQComboBox> combo = form.combo;
+            connect(combo, &TQComboBox::OnExit, [&combo] { delete combo; });
+            if (keys == "click") {
+                combo->SetDroppedDown(true);
+                QAbstractItemView* list = combo->view();
+                Click(list->viewport(), list->visualRect(list->model()->index(2, 0)).center());
+            } else {
+                Type(keys);
+            }
+            QVERIFY(!combo);
+            QCOMPARE(keys + ": " + form.TakeLog(), keys + ": " + events);
+            Activate(form); // the list was a window of its own
+            Type("5");
+            QCOMPARE(qobject_cast<TQEdit*>(form.focusWidget())->text(), "5");
+        }
+    }
+
     void composesOverItsSelectionWithinItsLimit()
     {
         ComboBetweenEdits form;

@@ -48,7 +48,9 @@ void TCustomComboBox::SetUpList()
 {
     setItemDelegate(new ItemDelegate(this));
     view()->installEventFilter(this);
-    connect(this, &QComboBox::activated, this, &TCustomComboBox::Chosen);
+    // Qt's last word on a choice: a handler of the move that follows may destroy the combo box, and Qt must
+    // be done with it by then.
+    connect(this, &QComboBox::textActivated, this, &TCustomComboBox::Chosen);
 
     connect(model(), &QAbstractItemModel::rowsAboutToBeInserted, this,
             [this] { m_textBeforeItems = GetText(); });
@@ -91,7 +93,10 @@ void TCustomComboBox::Choose(int index)
 {
     SetItemIndex(index);
     setEditText(itemText(index));
+    const QPointer<QObject> alive(this);
     emit activated(index);
+    if (alive)
+        emit textActivated(itemText(index));
 }
 
 void TCustomComboBox::Chosen()
