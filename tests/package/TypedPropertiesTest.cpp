@@ -22,7 +22,8 @@ class TypedPropertiesTest : public QObject
                    R"([{"FieldName":"PRICE"},{"FieldName":"QUANTITY"},{"FieldName":"VERSION"}])")) +
         StoredComponent("TQEdit", "price",
                         Stored("NumericType", "enum", "tavernwick::kvtypedef::ntInteger")) +
-        StoredComponent("TQEdit", "quantity") + StoredComponent("TQComboBox", "payment"));
+        StoredComponent("TQEdit", "quantity") + StoredComponent("TQComboBox", "payment") +
+        StoredComponent("TQDBGrid", "grid"));
 
 private slots:
     void aTypedValueIsCheckedAndStoredWhole_data()
@@ -35,7 +36,7 @@ private slots:
         struct Case {
             const char *name, *field, *typed;
             const char* stored;       // property=value, by spaces
-            const char* message = ""; // what the setter shows, once
+            const char* message = ""; // what the setter shows or reports, once
         };
         // clang-format off
         const Case cases[] = {
@@ -48,6 +49,9 @@ private slots:
              "最大値が最小値を下回っています"},
             {"a combo box's length", "payment.MaxLength", "12", "MaxLength=12 DisplayWidth=12"},
             {"a link", "price.mvRight", "quantity", "mvRight=quantity"},
+            {"the columns", "grid.GridColumns", R"([{"Text":"A"},{"Text":"B"},{"Text":"C"}])", R"(ColCount=3 GridColumns=[{"Stay":false,"Text":"A"},{"Text":"B"},{"Text":"C"}])"},
+            {"columns cut short", "grid.GridColumns", "[{\"Text\":\"A\"},{\"Tex", R"(ColCount=2 GridColumns=[{"Stay":false},{}])",
+             "保存された項目の一覧を読み込めません: JSON の配列ではありません"},
         };
         // clang-format on
         for (const Case& c : cases)
@@ -72,7 +76,7 @@ private slots:
             values << name + u'=' + component->property(name.toLatin1()).toString();
         }
         QCOMPARE(values.join(u' '), stored);
-        QCOMPARE(notices.messages.join(u'\n'), message);
+        QCOMPARE((notices.messages + notices.exceptions).join(u'\n'), message);
     }
 
     void aValueStillBeingTypedIsSavedWithTheForm()
