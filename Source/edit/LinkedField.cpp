@@ -180,11 +180,13 @@ LinkedField::Sent LinkedField::SendFocus(Word direction)
     } else {
         return Sent::Nowhere;
     }
-    // A handler of this field's exit has destroyed the field that the focus went to. The move ends here, and
-    // this field, which has been left, is entered again as by the move; where it can no longer have the
-    // focus, the focus has gone on to another field, which is no move either.
+    // A handler of this field's exit has destroyed, hidden or disabled the field that the focus went to. The
+    // move ends here, and this field, which has been left, is entered again as by the move; where it can no
+    // longer have the focus, the focus has gone on to another field, which is no move either.
+    const QWidget* const now = alive ? alive->window()->focusWidget() : nullptr;
+    const bool stranded = !now || !now->isEnabled() || !now->isVisibleTo(now->window());
     const bool lost = (sent == Sent::ToTheLink && !target) || rescues != FocusRescueNumber() ||
-                      (alive && alive->window()->isVisible() && !alive->window()->focusWidget());
+                      (alive && alive->window()->isVisible() && stranded);
     if (alive && lost) {
         m_direction = direction;
         m_control.SetFocus();

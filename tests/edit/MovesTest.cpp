@@ -218,9 +218,9 @@ private slots:
     void aMoveWhoseHandlerTakesFieldsAwayEndsInALiveField()
     {
         // What the handler does to the field being left (a) and to the one that the move goes to (b): "-"
-        // destroys it, "~" disables it. Up leads to a hidden field and on to none. Where the move cannot end,
-        // the field being left keeps the focus; where that one is gone as well, the next field in the form's
-        // order takes it.
+        // destroys it, "^" hides it, "~" disables it. Up leads to a hidden field and on to none. Where the
+        // move cannot end, the field being left keeps the focus; where that one is gone as well, the next
+        // field in the form's order takes it.
         const std::tuple<const char*, const char*, QString, const char*> cases[] = {
             {"Modified", "-b", "7{Return}", "a: a.Modified a.Exit a.Enter"},
             {"Modified", "-b", "7{Right}", "a: a.Modified a.Exit a.Enter"},
@@ -229,6 +229,8 @@ private slots:
             {"Exit", "-b", "{Down}", "a: a.Exit a.Enter"},
             {"Exit", "-b", "7{Tab}", "a: a.Modified a.Exit a.Enter"},
             {"Exit", "-b", "1234", "a: a.Modified a.Exit a.Enter"}, // it fills up and moves on
+            {"Exit", "^b", "7{Down}", "a: a.Modified a.Exit b.Exit a.Enter"},
+            {"Modified", "~b", "7{Down}", "a: a.Modified a.Exit a.Enter"},
             {"Modified", "-a-b", "7{Return}", "c: a.Modified c.Enter"},
             {"Exit", "-a-b", "7{Down}", "c: a.Modified a.Exit c.Enter"},
             {"Exit", "-a-b", "7{Tab}", "c: a.Modified a.Exit c.Enter"},
@@ -255,6 +257,8 @@ private slots:
                         delete field;
                     else if (taken.contains("~" + field->objectName()))
                         field->setEnabled(false);
+                    else if (taken.contains("^" + field->objectName()))
+                        field->hide();
                 }
             };
             QString(handler) == "Modified" ? connect(a, &TQEdit::OnModified, takeAway)
