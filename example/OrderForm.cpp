@@ -264,7 +264,10 @@ bool OrderForm::Save()
 
 void OrderForm::Delete()
 {
-    if (m_order.IsEmpty() || QMessageBox::question(this, {}, "この受注を削除しますか。") != QMessageBox::Yes)
+    // A clerk presses Return out of habit, so the question's default keeps the order.
+    if (m_order.IsEmpty() ||
+        QMessageBox::question(this, {}, "この受注を削除しますか。", QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
         return;
     InTransaction([this] {
         m_ui->orderTable->Delete();

@@ -11,6 +11,7 @@
 #include <tavernwick/grid/QDBGrid.h>
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -67,6 +68,14 @@ private slots:
         QVERIFY(form.findChild<TQDBGrid*>()->GetField("納期", 1).startsWith(u'5')); // 令和
 
         const QString ofThisOrder = " where ID = " + form.findChild<TQEdit*>("number")->text();
+        // Return, typed blind, keeps the order; only a yes deletes it.
+        QTimer::singleShot(0, &form, [&] {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(form.findChild<QMessageBox*>(), &enter);
+        });
+        Type("{F8}");
+        QCOMPARE(LinesOf("佐藤商店"), "さとうしょうてん|銀行振込|抹茶|2|1500");
+        Activate(form); // which a window manager does once the question is gone
         QTimer::singleShot(0, &form,
                            [&] { form.findChild<QMessageBox*>()->button(QMessageBox::Yes)->click(); });
         Type("{F8}");
