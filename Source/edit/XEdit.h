@@ -20,11 +20,11 @@ class TXEdit : public TCustomEdit, public LinkedField, public FittedField, publi
     Q_CLASSINFO("Supersedes", "alignment maxLength")
     Q_PROPERTY(QColor ActiveColor READ GetActiveColor WRITE SetActiveColor)
     Q_PROPERTY(tavernwick::alignment::TAlignment Alignment READ GetAlignment WRITE SetAlignment)
-    Q_PROPERTY(
-        tavernwick::Currency AsCurrency READ GetAsCurrency WRITE SetAsCurrency STORED false DESIGNABLE false)
+    Q_PROPERTY(tavernwick::Currency AsCurrency READ GetAsCurrency WRITE StoreAsCurrency
+                   STORED false DESIGNABLE false)
     Q_PROPERTY(double AsDateTime READ GetAsDateTime WRITE StoreAsDateTime STORED false DESIGNABLE false)
     Q_PROPERTY(double AsFloat READ GetAsFloat WRITE StoreAsFloat STORED false DESIGNABLE false)
-    Q_PROPERTY(qlonglong AsInteger READ GetAsInteger WRITE SetAsInteger STORED false DESIGNABLE false)
+    Q_PROPERTY(qlonglong AsInteger READ GetAsInteger WRITE StoreAsInteger STORED false DESIGNABLE false)
     Q_PROPERTY(QString AsString READ PeekAsString WRITE SetAsString STORED false DESIGNABLE false)
     Q_PROPERTY(tavernwick::kvtypedef::TCharTypes CharTypes READ GetCharTypes WRITE SetCharTypes)
     Q_PROPERTY(QString DataSet READ GetDataSetName WRITE SetDataSetName)
@@ -224,8 +224,10 @@ protected:
 private:
     // Qt's way in, from a form, Designer or setProperty: a value that cannot be shown, such as nan or a date
     // beyond the year 9999, goes to the application's exception handler and leaves the text as it was.
+    void StoreAsCurrency(Currency value);
     void StoreAsFloat(double value);
     void StoreAsDateTime(double value);
+    void StoreAsInteger(qint64 value);
 
     void Commit() override;
     void FitVertically(TPanel& panel) override;

@@ -152,6 +152,11 @@ void TXEdit::SetAsDateTime(TDateTime value)
         SetText(m_rules.WriteDateTime(value));
 }
 
+void TXEdit::StoreAsCurrency(Currency value)
+{
+    Guarded([&] { SetAsCurrency(value); });
+}
+
 void TXEdit::StoreAsFloat(double value)
 {
     Guarded([&] { SetAsFloat(value); });
@@ -160,6 +165,11 @@ void TXEdit::StoreAsFloat(double value)
 void TXEdit::StoreAsDateTime(double value)
 {
     Guarded([&] { SetAsDateTime(value); });
+}
+
+void TXEdit::StoreAsInteger(qint64 value)
+{
+    Guarded([&] { SetAsInteger(value); });
 }
 
 void TXEdit::SetAsString(const QString& text)

@@ -160,30 +160,38 @@ private slots:
                                   QVariant::fromValue(Currency::FromScaled(LLONG_MAX))};
         QStringList escaped, changed;
         for (const ComponentClass& component : RegisteredComponents()) {
-            for (const QVariant& value : values) {
-                QWidget form;
-                QWidget* widget = component.create(&form);
-                for (const QPointer<QObject>& object : WithAnItem(widget)) {
-                    // A count of columns may take the item away.
-                    for (const QMetaProperty& property :
-                         object ? OwnProperties(*object->metaObject()) : QList<QMetaProperty>()) {
-                        if (!object)
-                            break;
-                        const QString name = ShortClassName(*object->metaObject()) + u'.' + property.name();
-                        Notices notices;
-                        const QVariant before = property.read(object);
-                        try {
-                            property.write(object, value);
-                        } catch (const std::exception&) {
-                            escaped << name;
+            // An edit reads a number as a date or a time of day in the kinds that hold one.
+            const QMetaProperty kind =
+                component.type->property(component.type->indexOfProperty("NumericType"));
+            for (int kindIndex = 0; kindIndex < (kind.isValid() ? kind.enumerator().keyCount() : 1);
+                 ++kindIndex)
+                for (const QVariant& value : values) {
+                    QWidget form;
+                    QWidget* widget = component.create(&form);
+                    if (kind.isValid())
+                        kind.write(widget, kind.enumerator().value(kindIndex));
+                    for (const QPointer<QObject>& object : WithAnItem(widget)) {
+                        // A count of columns may take the item away.
+                        for (const QMetaProperty& property :
+                             object ? OwnProperties(*object->metaObject()) : QList<QMetaProperty>()) {
+                            if (!object)
+                                break;
+                            const QString name =
+                                ShortClassName(*object->metaObject()) + u'.' + property.name();
+                            Notices notices;
+                            const QVariant before = property.read(object);
+                            try {
+                                property.write(object, value);
+                            } catch (const std::exception&) {
+                                escaped << name;
+                            }
+                            if (!notices.exceptions.isEmpty() && property.read(object) != before)
+                                changed << name;
                         }
-                        if (!notices.exceptions.isEmpty() && property.read(object) != before)
-                            changed << name;
                     }
+                    form.resize(100, 50);
+                    form.grab();
                 }
-                form.resize(100, 50);
-                form.grab();
-            }
         }
         escaped.removeDuplicates();
         changed.removeDuplicates();
