@@ -65,11 +65,10 @@ void TCustomQuery::Load()
     const QSqlDatabase& database = Connect();
     const bool embedded = sqlite::Drives(database);
     const QString text = embedded ? sqlite::Translate(database, m_sql.GetText()) : m_sql.GetText();
-    // A prepared statement must not outlive a change of the schema: Qt would read the old columns.
+    // A prepared statement must not outlive a change of the schema: Qt would read the old columns. On another
+    // connection the question of the schema's state is prepared anew, as on first use.
     if (embedded && Handle(database) != m_schemaHandle) {
-        m_schemaVersion = QSqlQuery(database);
-        m_schemaVersion.setForwardOnly(true);
-        m_schemaVersion.prepare("pragma schema_version");
+        m_schemaVersion = QSqlQuery();
         m_schemaHandle = Handle(database);
     }
     const QString shape = embedded ? sqlite::ResultShape(database, text, m_schemaVersion) : QString();

@@ -98,7 +98,7 @@ QStringList DeclaredTypes(const QSqlDatabase& database, const QString& select)
 QString ResultShape(const QSqlDatabase& database, const QString& select, QSqlQuery& schemaVersion)
 {
     const auto run = [&] { return schemaVersion.exec() && schemaVersion.next(); };
-    if (!run()) { // prepared on a connection that was closed since
+    if (!run()) { // not yet prepared, or prepared on a connection that was closed since
         schemaVersion = QSqlQuery(database);
         schemaVersion.setForwardOnly(true);
         if (!schemaVersion.prepare("pragma schema_version") || !run())
