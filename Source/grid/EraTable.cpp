@@ -95,7 +95,11 @@ std::optional<TDateTime> EraTable::DateOf(const QString& code) const
 {
     const EraDate date(code);
     const quint16 offset = CommaStrToInt(Value(date.era, "S"));
-    return offset == 0 ? std::nullopt : TryEncodeDate(offset + date.year, date.month, date.day);
+    // An era counts its years from 1, as a year counts its months: year 00 is no date, however the offset
+    // would read it. A year past the era's end stays a date, as forms write one ahead of a new era's name.
+    if (offset == 0 || date.year == 0)
+        return std::nullopt;
+    return TryEncodeDate(offset + date.year, date.month, date.day);
 }
 
 QString EraTable::TextOf(const QString& code, const QString& mask) const

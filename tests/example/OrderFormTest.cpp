@@ -109,13 +109,20 @@ private slots:
         QCOMPARE(second.findChild<TQEdit*>("revision")->text(), "1");
     }
 
-    void aDueDateThatIsNoDateIsRefusedWithItsLine_data() { ScratchDatabase::TestOnEachEngine(); }
+    void aDueDateThatIsNoDateIsRefusedWithItsLine_data()
+    {
+        QTest::addColumn<ScratchDatabase::Engine>("engine");
+        QTest::addColumn<QString>("due");
+        QTest::newRow("SQLite, 令和8年2月31日") << ScratchDatabase::SQLite << "5080231";
+        QTest::newRow("MariaDB, 令和8年2月31日") << ScratchDatabase::MariaDB << "5080231";
+        QTest::newRow("SQLite, 令和0年1月1日") << ScratchDatabase::SQLite << "5000101";
+    }
     void aDueDateThatIsNoDateIsRefusedWithItsLine()
     {
+        QFETCH(QString, due);
         OrderForm form(m_database->NewClient());
         Activate(form);
-        // 令和8年2月31日
-        Type("{F5}shop{Return}{Return}{Return}tea{Return}1{Return}100{Return}5080231{Return}");
+        Type("{F5}shop{Return}{Return}{Return}tea{Return}1{Return}100{Return}" + due + "{Return}");
         const auto* grid = form.findChild<TQDBGrid*>();
         const auto* status = form.findChild<TTextureLabel*>("status");
         QCOMPARE(grid->GetCursor(), QPoint(grid->GetFieldIndex("納期"), 1));

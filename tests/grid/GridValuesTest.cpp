@@ -235,9 +235,15 @@ private slots:
         for (const auto& [date, code] : codes)
             QCOMPARE(grid.DateToWareki(date), code);
 
-        QString code = "4011301";
-        QCOMPARE(grid.WarekiToDate(code, ""), EraTable::NoDate);
-        QCOMPARE(code, "4011301");
+        // A month 13 and a year 0 are no dates; a year past the era's end is.
+        for (const char* noDate : {"4011301", "5000101", "4000108"}) {
+            QString code = noDate;
+            QCOMPARE(grid.WarekiToDate(code, ""), EraTable::NoDate);
+            QCOMPARE(code, noDate);
+        }
+        QString code = "4320101";
+        QCOMPARE(grid.WarekiToDate(code, ""), Day(2020, 1, 1));
+        QCOMPARE(code, "平成32年 1月 1日");
         code = "4010108";
         QVERIFY_THROWS_EXCEPTION(EConvertError, grid.WarekiToDate(code, "%d"));
         QCOMPARE(grid.WarekiToDate(code, " %s%.2d%s "), Day(1989, 1, 8));
