@@ -241,6 +241,27 @@ private slots:
         QCOMPARE(LinesOf("shop"), stored);
     }
 
+    void aSavedDateHasTheFormOfTheSeededOnes_data()
+    {
+        QTest::addColumn<ScratchDatabase::Engine>("engine");
+        QTest::newRow("SQLite") << ScratchDatabase::SQLite;
+    }
+    void aSavedDateHasTheFormOfTheSeededOnes()
+    {
+        OrderForm form(m_database->NewClient());
+        Activate(form);
+        Type("{F5}shop{Return}{Return}{Return}tea{Return}1{Return}100{Return}5080408{F12}");
+        Click(form.findChild<TQEdit*>("orderDate"));
+        Type("{Ctrl+A}2026.4.1{F12}");
+        // One condition finds the seeded order and the saved one, as text compares in SQLite.
+        QCOMPARE(m_database->Rows(
+                     "select ID from ORDERS where ORDERED = (select ORDERED from ORDERS where ID = 2)"),
+                 "1; 2");
+        QCOMPARE(m_database->Rows("select ID, LINE from ORDER_LINES "
+                                  "where DUE = (select DUE from ORDER_LINES where ID = 2) order by ID, LINE"),
+                 "1|1; 1|2; 2|1");
+    }
+
     void nothingIsAskedWhenNothingWasTyped_data()
     {
         QTest::addColumn<ScratchDatabase::Engine>("engine");
