@@ -20,7 +20,8 @@ build_packages=(
     qt6-translations-l10n
 )
 
-# For the tests and the benchmarks besides.
+# For the tests and the benchmarks besides. llvm-14 holds the symbolizer that names the functions of a sanitizer's
+# report.
 test_packages=(
     clang
     designer-qt6
@@ -31,6 +32,7 @@ test_packages=(
     librsvg2-bin
     libwmf-bin
     libzint-dev
+    llvm-14
     mariadb-client-core
     mariadb-server-core
     odbc-mariadb
