@@ -91,23 +91,26 @@ public:
     void UpdateCells();
     QRect GetBoxRect(int left, int top, int right, int bottom) const;
 
-    // Rows. An index that is no data row is ignored.
+    // Rows. An index that is no data row is ignored. What would take the grid beyond MostRows rows is
+    // refused with a message: every row stays where it was, and the result is false.
 
     /// Leaves so many empty data rows, at least one; `clearAll` empties their fixed columns too.
-    void Clear(int rows, bool clearAll);
+    bool Clear(int rows, bool clearAll);
     void ClearAfterColumn(int col, int row);
     void ClearAfterColumn(const QString& title, int row);
     void ClearLine(int index);
     /// The only data row is just emptied.
     void DeleteLine(int index);
-    void InsertLine(int index);
-    /// The cursor stays where it is.
-    void AppendLine();
+    /// Returns whether the row was inserted.
+    bool InsertLine(int index);
+    /// The cursor stays where it is. Returns whether the row was added.
+    bool AppendLine();
     // Stop and resume painting; they do not nest.
     void BeginUpdate() { setUpdatesEnabled(false); }
     void EndUpdate();
 
-    /// Whether moving on from the last cell appends a row, while there are fewer than MaxRows data rows.
+    /// Whether moving on from the last cell appends a row, while there are fewer than MaxRows data rows and
+    /// fewer than MostRows rows in all.
     bool GetAutoAppendLine() const { return m_autoAppendLine; }
     void SetAutoAppendLine(bool value) { m_autoAppendLine = value; }
     /// Whether it does so also after a row that is null.
@@ -357,7 +360,7 @@ private:
 
     int RowOrCurrent(int row) const { return row < 0 ? GetRow() : row; }
     bool IsDataRow(int row) const { return IsDataCell({GetCol(), row}); }
-    void AddEmptyRow();
+    bool AddEmptyRow();
 
     /// Why a cell cannot be reached; empty when it can.
     QString AccessError(int col, int row) const;

@@ -186,12 +186,14 @@ TQDBGrid::Appending TQDBGrid::AppendingAfter(int row)
         if (null)
             return Appending::RowIsNull;
     }
-    return GetRowCount() - GetFixedRows() < m_maxRows ? Appending::Possible : Appending::NoRoom;
+    const bool room = GetRowCount() - GetFixedRows() < m_maxRows && GetRowCount() < MostRows;
+    return room ? Appending::Possible : Appending::NoRoom;
 }
 
 void TQDBGrid::AutoAppend()
 {
-    AddEmptyRow();
+    if (!AddEmptyRow())
+        return;
     m_direction = crGoodCol; // or a refused cell in the new row would be skipped, and append another
     if (const int stop = FindStop(1); stop >= 0)
         MoveColRow(stop, GetRowCount() - 1);

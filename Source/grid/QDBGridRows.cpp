@@ -20,8 +20,11 @@ bool CountsAsData(const TGridColumn& column)
 
 } // namespace
 
-void TQDBGrid::Clear(int rows, bool clearAll)
+bool TQDBGrid::Clear(int rows, bool clearAll)
 {
+    const int rowCount = GetFixedRows() + std::clamp(rows, 1, INT_MAX - GetFixedRows());
+    if (!CanHoldRows(rowCount))
+        return false;
     // The emptied cell must not be found wanting, or be skipped, when it is entered again.
     const QPointer<TGridColumn> column = HasColumn(GetCol()) ? &m_columns[GetCol()] : nullptr;
     const auto setStayAndNeed = [column](bool stay, bool need) {
@@ -36,7 +39,7 @@ void TQDBGrid::Clear(int rows, bool clearAll)
     setStayAndNeed(true, false);
 
     PlaceCursor({GetCol(), GetFixedRows()});
-    SetRowCount(GetFixedRows() + std::clamp(rows, 1, INT_MAX - GetFixedRows()));
+    SetRowCount(rowCount);
     for (int row = GetFixedRows(); row < GetRowCount(); ++row) {
         for (int col = clearAll ? 0 : GetFixedCols(); col < GetColCount(); ++col)
             SetCells(col, row, {});
@@ -44,6 +47,7 @@ void TQDBGrid::Clear(int rows, bool clearAll)
     UpdateLine();
     SetCancel(GetCol(), GetRow());
     ReenterCell();
+    return true;
 }
 
 void TQDBGrid::ClearAfterColumn(int col, int row)
@@ -91,23 +95,26 @@ void TQDBGrid::DeleteLine(int index)
         ReenterCell();
 }
 
-void TQDBGrid::InsertLine(int index)
+bool TQDBGrid::InsertLine(int index)
 {
     index = RowOrCurrent(index);
-    if (!IsDataRow(index))
-        return;
+    if (!IsDataRow(index) || !CanHoldRows(GetRowCount() + 1))
+        return false;
     const QScopedValueRollback internal(m_internalMove, true);
     KeepTypedText();
     if (index == GetRow())
         GiveUpUncheckedText();
 
-    AddEmptyRow();
+    // The last row moves up to the index only once it is surely an empty one.
+    if (!AddEmptyRow())
+        return false;
     ShiftRow(GetRowCount() - 1, index);
     UpdateLine();
     for (int col = GetFixedCols(); col < GetColCount(); ++col)
         FormatCell({col, GetRow()});
     SetCancel(GetCol(), GetRow());
     ReenterCell();
+    return true;
 }
 
 /// A handler of the gate finds the text of the cell being left checked and accepted, and it stays.
@@ -117,17 +124,21 @@ void TQDBGrid::GiveUpUncheckedText()
         GetCancel();
 }
 
-void TQDBGrid::AddEmptyRow()
+bool TQDBGrid::AddEmptyRow()
 {
     const QScopedValueRollback internal(m_internalMove, true);
-    SetRowCount(GetRowCount() + 1);
+    const int rowCount = GetRowCount() + 1;
+    SetRowCount(rowCount);
+    return GetRowCount() == rowCount;
 }
 
-void TQDBGrid::AppendLine()
+bool TQDBGrid::AppendLine()
 {
-    AddEmptyRow();
+    if (!AddEmptyRow())
+        return false;
     SetCancel(GetCol(), GetRow());
     ReenterCell();
+    return true;
 }
 
 void TQDBGrid::EndUpdate()

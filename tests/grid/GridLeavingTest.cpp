@@ -63,7 +63,7 @@ private slots:
 
     void rowsThatAHandlerShiftsTakeTheAcceptedValueAlong()
     {
-        using Rows = void (TQDBGrid::*)(int);
+        using Rows = std::function<void(TQDBGrid*, int)>;
         const std::tuple<bool, Rows, int, QString> cases[] = {
             {true, &TQDBGrid::InsertLine, -1, ",|m,1|b,2|c,3"},
             {false, &TQDBGrid::InsertLine, -1, ",|m,1|b,2|c,3"},

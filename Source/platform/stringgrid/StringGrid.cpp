@@ -48,16 +48,24 @@ void TStringGrid::SetOptions(TGridOptions options)
     UpdateLayout();
 }
 
-void TStringGrid::SetCount(GridAxis& axis, int count)
+bool TStringGrid::CanHold(const GridAxis& axis, int count) const
 {
     const bool columns = &axis == &m_cols;
-    if (const int most = columns ? MostCols : MostRows; count > most) {
-        ShowMessage(QStringLiteral("%1の数 %2 は多すぎます (%3 まで)")
-                        .arg(columns ? QStringLiteral("列") : QStringLiteral("行"))
-                        .arg(count)
-                        .arg(most));
+    const int most = columns ? MostCols : MostRows;
+    if (count <= most)
+        return true;
+    ShowMessage(QStringLiteral("%1の数 %2 は多すぎます (%3 まで)")
+                    .arg(columns ? QStringLiteral("列") : QStringLiteral("行"))
+                    .arg(count)
+                    .arg(most));
+    return false;
+}
+
+void TStringGrid::SetCount(GridAxis& axis, int count)
+{
+    if (!CanHold(axis, count))
         return;
-    }
+    const bool columns = &axis == &m_cols;
     count = qMax(1, count);
     if (count == axis.count)
         return;

@@ -173,6 +173,8 @@ protected:
     virtual void SetEditText(int col, int row, const QString& text);
 
     bool IsDataCell(QPoint cell) const;
+    /// Whether the grid can hold so many rows. When it cannot, the user is told, as SetRowCount would.
+    bool CanHoldRows(int count) const { return CanHold(m_rows, count); }
     /// Moves the cursor to the nearest data cell without asking the gate.
     void PlaceCursor(QPoint cell);
     /// Like SetCells, but what the user has typed stays in the editor.
@@ -215,6 +217,7 @@ private:
     };
 
     void CheckCell(QPoint cell) const;
+    bool CanHold(const GridAxis& axis, int count) const;
     void SetCount(GridAxis& axis, int count);
     void SetFixed(GridAxis& axis, int count);
     void KeepCursorInside();
