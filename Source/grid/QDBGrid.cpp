@@ -90,6 +90,9 @@ void TQDBGrid::Refresh(int firstColumn, int lastColumn)
     if (m_refreshing)
         return;
     RunOnce(m_refreshing, [&] {
+        // A grid has one column at least, and every column its item.
+        if (m_columns.GetCount() == 0)
+            m_columns.Add();
         SetColCount(m_columns.GetCount());
         for (int index = firstColumn; index <= lastColumn && HasColumn(index); ++index)
             ApplyColumn(index);

@@ -40,6 +40,27 @@ private slots:
         QCOMPARE(note("NumericType"), "");
         QCOMPARE(note("Width"), "");
     }
+
+    void removingEveryColumnLeavesTheGridOneColumnWithItsItem()
+    {
+        Form form;
+        auto* grid = form.Add<TQDBGrid>("grid");
+        grid->setProperty("GridColumns", R"([{"Text":"first"},{"Text":"second"}])");
+        TCollectionEditor editor(grid->GetGridColumns());
+        Activate(editor);
+        auto* list = editor.findChild<QListWidget*>();
+        for (const int remaining : {1, 1, 1}) {
+            list->setCurrentRow(0);
+            Click(editor.findChild<QWidget*>("remove"));
+            QCOMPARE(grid->GetColCount(), remaining);
+            QCOMPARE(grid->GetGridColumns().GetCount(), remaining);
+            QCOMPARE(list->count(), remaining);
+        }
+        QCOMPARE(grid->GetGridColumns()[0].GetText(), "");
+
+        grid->setProperty("GridColumns", "[]");
+        QCOMPARE(grid->GetGridColumns().GetCount(), grid->GetColCount());
+    }
 };
 
 TAVERNWICK_TEST(ColumnEditorTest)
