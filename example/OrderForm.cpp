@@ -3,6 +3,9 @@
 #include "ui_FolderDialog.h"
 #include "ui_OrderForm.h"
 
+#include <tavernwick/grid/GridText.h>
+#include <tavernwick/platform/text/Blanks.h>
+
 #include <QCloseEvent>
 #include <QFile>
 #include <QLibraryInfo>
@@ -20,6 +23,13 @@ void Open(TADOQuery& query, const QString& select)
 {
     query.SetSQL(select);
     query.Open();
+}
+
+/// Whether a text typed into a cell of the column makes its line one to store: a figure other than 0, or any
+/// other text that is not blank.
+bool HoldsValue(const TGridColumn& column, const QString& text)
+{
+    return column.IsNumeric() ? CommaStrToFloat(text) != 0 : !IsBlank(text);
 }
 
 } // namespace
@@ -95,10 +105,8 @@ void OrderForm::ConnectFields()
 
     // A cell that is left changed. A due date that is no date keeps the cursor, and the status line says why.
     connect(m_ui->grid, &TQDBGrid::OnModified, this, [this](QObject*, int col, int row, bool& accept) {
-        TQDBGrid& grid = *m_ui->grid;
-        if (grid.GetField("納期", row).isEmpty() && !grid.IsGridNull(row))
-            grid.SetField("納期", row, grid.DateToWareki(m_ui->orderDate->GetAsDateTime() + DaysToDeliver));
-        if (col == grid.GetFieldIndex("納期"))
+        PlanDelivery(row);
+        if (col == m_ui->grid->GetFieldIndex("納期"))
             accept = CheckDueDate(row);
         Recalculate();
     });
@@ -164,16 +172,24 @@ QStringList OrderForm::Typed()
     typed << m_ui->payment->currentText();
 
     TQDBGrid& grid = *m_ui->grid;
+    // The text in the in-place editor reaches its cell only when the editor closes, and a function key or a
+    // button leaves it open. It can be all there is of a line.
+    const bool editing = grid.GetEditorMode();
+    const QString inEditor = editing ? grid.GetInplaceEditor().text() : QString();
+    const auto textOf = [&](int col, int row) {
+        return editing && grid.GetCursor() == QPoint(col, row) ? inEditor : grid.GetCells(col, row);
+    };
     for (int row = 1; row < grid.GetRowCount(); ++row) {
-        if (grid.IsGridNull(row))
+        const bool typedInEditor =
+            editing && grid.GetRow() == row && HoldsValue(grid.GetGridColumns()[grid.GetCol()], inEditor);
+        if (grid.IsGridNull(row) && !typedInEditor)
             continue;
         for (int col = grid.GetFixedCols(); col < grid.GetColCount(); ++col) {
             const TGridColumn& column = grid.GetGridColumns()[col];
             if (!column.GetStay())
                 continue; // worked out, not typed
             // A figure is shown with commas, and typed without them.
-            const bool beingTyped = grid.GetEditorMode() && grid.GetCursor() == QPoint(col, row);
-            QString text = beingTyped ? grid.GetInplaceEditor().text() : grid.GetCells(col, row);
+            QString text = textOf(col, row);
             typed << (column.IsNumeric() ? text.remove(u',') : text);
         }
     }
@@ -213,7 +229,10 @@ bool OrderForm::FinishTyping()
     TQDBGrid& grid = *m_ui->grid;
     if (!grid.FoceMove(grid.GetCol(), grid.GetRow()))
         return false;
-    Recalculate(); // FoceMove raises no OnModified
+    // FoceMove raises no OnModified, so a line ended by a function key gets its due date here.
+    for (int row = 1; row < grid.GetRowCount(); ++row)
+        PlanDelivery(row);
+    Recalculate();
     for (int row = 1; row < grid.GetRowCount(); ++row) {
         if (!CheckDueDate(row)) {
             grid.SetFocus();
@@ -223,6 +242,14 @@ bool OrderForm::FinishTyping()
     }
     m_ui->customer->SetFocus();
     return m_ui->customer->Focused();
+}
+
+/// A line without a due date is delivered a week after the order.
+void OrderForm::PlanDelivery(int row)
+{
+    TQDBGrid& grid = *m_ui->grid;
+    if (grid.GetField("納期", row).isEmpty() && !grid.IsGridNull(row))
+        grid.SetField("納期", row, grid.DateToWareki(m_ui->orderDate->GetAsDateTime() + DaysToDeliver));
 }
 
 /// The grid takes any seven digits as a due date, and the database would refuse one that is no date, such as
@@ -297,10 +324,17 @@ void OrderForm::InsertLines()
 {
     Open(m_scratch, "select * from ORDER_LINES where 0 = 1"); // no record, so Post inserts
     m_ui->lineTable->SetDataSet(&m_scratch);
-    for (int row = 1; row < m_ui->grid->GetRowCount(); ++row) {
+    TQDBGrid& grid = *m_ui->grid;
+    // Empty lines are not stored, and the stored ones are numbered as the form shows them once it is read
+    // again: the row number column stands for LINE while the lines are written.
+    const auto renumber = qScopeGuard([&] { grid.UpdateLine(); });
+    int line = 0;
+    for (int row = 1; row < grid.GetRowCount(); ++row) {
+        if (grid.IsGridNull(row))
+            continue;
+        grid.SetCells(0, row, QString::number(++line));
         m_ui->lineTable->SetRow(row);
-        if (!m_ui->grid->IsGridNull(row))
-            m_ui->lineTable->Post();
+        m_ui->lineTable->Post();
     }
 }
 

@@ -38,6 +38,7 @@ private:
     QStringList Typed();
     bool MayDiscard();
     bool FinishTyping();
+    void PlanDelivery(int row);
     bool CheckDueDate(int row);
     void InTransaction(const std::function<void()>& work);
     void DeleteLines();

@@ -7,6 +7,7 @@
 #include <support/Test.h>
 
 #include <tavernwick/decor/KvStdCtrls.h>
+#include <tavernwick/decor/QBtn.h>
 #include <tavernwick/edit/QEdit.h>
 #include <tavernwick/grid/QDBGrid.h>
 
@@ -32,6 +33,48 @@ class OrderFormTest : public QObject
             "select READING, PAYMENT, ITEM, QUANTITY, PRICE from ORDERS join ORDER_LINES using (ID) "
             "where CUSTOMER = N'" +
             customer + "'");
+    }
+
+    QString LinesOf(qint64 order)
+    {
+        return m_database->Rows(
+            QString("select LINE, ITEM, QUANTITY, PRICE, substr(DUE, 1, 10) from ORDER_LINES where ID = %1 "
+                    "order by LINE")
+                .arg(order));
+    }
+
+    /// Answers the next question that the form asks with the button, and keeps the question's text.
+    static void AnswerTheQuestion(QWidget& form, QMessageBox::StandardButton answer, QStringList& asked)
+    {
+        auto* waiting = new QTimer(&form); // a click may deliver events before the question is shown
+        connect(waiting, &QTimer::timeout, &form, [&form, answer, &asked, waiting] {
+            if (auto* box = form.findChild<QMessageBox*>(); box && box->isVisible()) {
+                asked << box->text();
+                waiting->deleteLater();
+                box->button(answer)->click();
+            }
+        });
+        waiting->start(0);
+    }
+
+    /// Leaves the order on the screen as the clerk can: F5, the button 新規, another number, or closing.
+    static void Leave(QWidget& form, const QString& leaving, int another = 1)
+    {
+        if (leaving == "F5") {
+            Type("{F5}");
+        } else if (leaving == "新規") {
+            Click(form.findChild<TQBtn*>("newButton"));
+        } else if (leaving == "another number") {
+            Click(form.findChild<TQEdit*>("number"));
+            Type(QString("{Ctrl+A}%1{Return}").arg(another));
+        } else {
+            form.close();
+        }
+    }
+
+    static QString Ahead(const QString& ordered)
+    {
+        return QDate::fromString(ordered, "yyyy/MM/dd").addDays(7).toString("yyyy/MM/dd");
     }
 
 private slots:
@@ -282,6 +325,110 @@ private slots:
         Type("{F5}");
         QVERIFY(!asked);
         QCOMPARE(form.findChild<TQEdit*>("number")->text(), "000002");
+    }
+
+    void aLineThatIsOnlyInTheEditorIsAskedAboutAndSaved_data()
+    {
+        QTest::addColumn<ScratchDatabase::Engine>("engine");
+        QTest::addColumn<QString>("leaving");
+        QTest::addColumn<bool>("newOrder");
+        for (const char* leaving : {"F5", "新規", "another number", "closing"}) {
+            QTest::addRow("a new order, %s", leaving) << ScratchDatabase::SQLite << leaving << true;
+            QTest::addRow("a line appended to order 1, %s", leaving)
+                << ScratchDatabase::SQLite << leaving << false;
+        }
+    }
+    void aLineThatIsOnlyInTheEditorIsAskedAboutAndSaved()
+    {
+        QFETCH(QString, leaving);
+        QFETCH(bool, newOrder);
+        OrderForm form(m_database->NewClient());
+        Activate(form);
+        auto* grid = form.findChild<TQDBGrid*>();
+        if (newOrder) {
+            Type("{F5}");
+            Click(grid, grid->CellRect(grid->GetFieldIndex("単価"), 1).center());
+            Type("73");
+        } else {
+            Click(grid, grid->CellRect(grid->GetFieldIndex("納期"), 4).center());
+            Type("{Return}extra");
+            QCOMPARE(grid->GetCursor(), QPoint(grid->GetFieldIndex("品名"), 5));
+        }
+        QVERIFY(grid->GetEditorMode());
+
+        QStringList asked;
+        AnswerTheQuestion(form, QMessageBox::Save, asked);
+        Leave(form, leaving, newOrder ? 1 : 2);
+        QCOMPARE(asked, QStringList{"この受注はまだ保存していません。保存しますか。"});
+        const QString ordered = m_database->Rows(
+            QString("select substr(ORDERED, 1, 10) from ORDERS where ID = %1").arg(newOrder ? 2 : 1));
+        // The line gets its due date as a line ended by Return does.
+        if (newOrder)
+            QCOMPARE(LinesOf(2), "1||0|73|" + Ahead(ordered));
+        else
+            QCOMPARE(LinesOf(1).split("; ").last(), "5|extra|0|0|" + Ahead(ordered));
+    }
+
+    void aLineIsKeptWhenTheClerkKeepsTheOrderThatF8WouldDelete()
+    {
+        OrderForm form(m_database->NewClient());
+        Activate(form);
+        auto* grid = form.findChild<TQDBGrid*>();
+        Click(grid, grid->CellRect(grid->GetFieldIndex("納期"), 4).center());
+        Type("{Return}extra");
+        QStringList asked;
+        AnswerTheQuestion(form, QMessageBox::No, asked);
+        Type("{F8}");
+        QCOMPARE(asked, QStringList{"この受注を削除しますか。"});
+        Activate(form);
+        Type("{F12}");
+        QCOMPARE(LinesOf(1).split("; ").last(), "5|extra|0|0|2026/04/08");
+    }
+    void aLineIsKeptWhenTheClerkKeepsTheOrderThatF8WouldDelete_data()
+    {
+        QTest::addColumn<ScratchDatabase::Engine>("engine");
+        QTest::newRow("SQLite") << ScratchDatabase::SQLite;
+    }
+
+    void aLineGetsItsDueDateWhateverKeyEndsIt_data()
+    {
+        QTest::addColumn<ScratchDatabase::Engine>("engine");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("F12") << ScratchDatabase::SQLite << "{F12}";
+        QTest::newRow("Return, F12") << ScratchDatabase::SQLite << "{Return}{F12}";
+        QTest::newRow("MariaDB, F12") << ScratchDatabase::MariaDB << "{F12}";
+    }
+    void aLineGetsItsDueDateWhateverKeyEndsIt()
+    {
+        QFETCH(QString, ending);
+        OrderForm form(m_database->NewClient());
+        Activate(form);
+        Type("{F5}shop{Return}{Return}{Return}tea" + ending); // no cell of the line has been left
+        QCOMPARE(LinesOf(form.findChild<TQEdit*>("number")->GetAsInteger()).replace(u'-', u'/'),
+                 "1|tea|0|0|" + Ahead(QDate::currentDate().toString("yyyy/MM/dd")));
+        auto* grid = form.findChild<TQDBGrid*>();
+        QCOMPARE(grid->GetField("納期", 1),
+                 grid->DateToWareki(EncodeDateTime(QDate::currentDate().addDays(7))));
+    }
+
+    void theLinesAreStoredWithTheNumbersThatTheFormShows_data()
+    {
+        QTest::addColumn<ScratchDatabase::Engine>("engine");
+        QTest::newRow("SQLite") << ScratchDatabase::SQLite; // which has the first order
+    }
+    void theLinesAreStoredWithTheNumbersThatTheFormShows()
+    {
+        OrderForm form(m_database->NewClient()); // order 1, with four lines
+        Activate(form);
+        auto* grid = form.findChild<TQDBGrid*>();
+        Click(grid, grid->CellRect(grid->GetFieldIndex("品名"), 2).center());
+        Type("{Ctrl+A}{Delete}{Return}{Ctrl+A}{Delete}{Return}{Ctrl+A}{Delete}{Return}{Ctrl+A}{Delete}{F12}");
+        QCOMPARE(m_database->Rows("select LINE, ITEM from ORDER_LINES where ID = 1 order by LINE"),
+                 "1|煎茶 やぶきた 100g; 2|ほうじ茶 ティーバッグ; 3|常滑焼 急須");
+        QStringList shown;
+        for (int row = 1; row < grid->GetRowCount(); ++row)
+            shown << grid->GetCells(0, row) + u'|' + grid->GetField("品名", row);
+        QCOMPARE(shown.join("; "), "1|煎茶 やぶきた 100g; 2|ほうじ茶 ティーバッグ; 3|常滑焼 急須");
     }
 };
 
