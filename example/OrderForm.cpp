@@ -271,22 +271,46 @@ bool OrderForm::Save()
     // The head changes with every save, so its row version guards the lines too. When another clerk has been
     // first, Post throws, and the form stays as it was typed, with the revision that is stored.
     const QString storedRevision = m_ui->revision->text();
+    const qint64 typedNumber = m_ui->number->GetAsInteger();
     m_ui->revision->SetAsInteger(m_order.FieldByName("REVISION").GetAsInteger() + 1);
     try {
         InTransaction([this] {
+            if (m_order.IsEmpty())
+                TakeNumber();
             m_ui->orderTable->Post();
             DeleteLines();
             InsertLines();
         });
     } catch (const Exception& error) {
         m_ui->revision->SetAsString(storedRevision);
+        m_ui->number->SetAsInteger(typedNumber);
         const QString firstLine = error.GetMessage().section(QRegularExpression("[\r\n]"), 0, 0);
         ShowStatus("保存できませんでした。" + firstLine); // the message box has it all
         throw;
     }
-    Load(m_ui->number->GetAsInteger()); // for the new row versions
-    ShowStatus("保存しました。");
+    const qint64 number = m_ui->number->GetAsInteger();
+    Load(number); // for the new row versions
+    if (number == typedNumber) {
+        ShowStatus("保存しました。");
+    } else {
+        // The clerk may have written the number down, and the form may turn to another order at once.
+        const QString moved =
+            QString("受注番号 %1 は別の端末で先に使われたため、受注番号 %2 で保存しました。")
+                .arg(typedNumber)
+                .arg(number);
+        ShowStatus(moved);
+        ShowMessage(moved);
+    }
     return true;
+}
+
+/// A new order keeps its number unless another clerk has stored an order under it since. Then it takes the
+/// next free one, in the transaction that stores it.
+void OrderForm::TakeNumber()
+{
+    Open(m_scratch, QString("select ID from ORDERS where ID = %1").arg(m_ui->number->GetAsInteger()));
+    if (!m_scratch.IsEmpty())
+        m_ui->number->SetAsInteger(LastNumber() + 1);
 }
 
 void OrderForm::Delete()

@@ -29,6 +29,7 @@ private:
 
     void New();
     bool Save();
+    void TakeNumber();
     void Delete();
     void ChooseFolder();
 

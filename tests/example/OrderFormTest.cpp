@@ -430,6 +430,53 @@ private slots:
             shown << grid->GetCells(0, row) + u'|' + grid->GetField("品名", row);
         QCOMPARE(shown.join("; "), "1|煎茶 やぶきた 100g; 2|ほうじ茶 ティーバッグ; 3|常滑焼 急須");
     }
+
+    void aNewOrderWhoseNumberAnotherClerkTookIsSavedUnderTheNext_data()
+    {
+        QTest::addColumn<ScratchDatabase::Engine>("engine");
+        QTest::addColumn<QString>("leaving");
+        QTest::newRow("F12") << ScratchDatabase::SQLite << "F12";
+        QTest::newRow("F5, save") << ScratchDatabase::SQLite << "F5";
+        QTest::newRow("another number, save") << ScratchDatabase::SQLite << "another number";
+        QTest::newRow("MariaDB, F12") << ScratchDatabase::MariaDB << "F12";
+    }
+    void aNewOrderWhoseNumberAnotherClerkTookIsSavedUnderTheNext()
+    {
+        QFETCH(QString, leaving);
+        Notices notices;
+        OrderForm first(m_database->NewClient()), second(m_database->NewClient());
+        for (OrderForm* form : {&first, &second}) {
+            Activate(*form);
+            Type("{F5}");
+        }
+        const qint64 taken = first.findChild<TQEdit*>("number")->GetAsInteger();
+        QCOMPARE(second.findChild<TQEdit*>("number")->GetAsInteger(), taken);
+        Activate(first);
+        Type("first{Return}{Return}{Return}tea{Return}1{Return}100{F12}");
+
+        Activate(second);
+        Type("second{Return}{Return}{Return}coffee{Return}2{Return}300");
+        QStringList asked;
+        if (leaving == "F12") {
+            Type("{F12}");
+        } else {
+            AnswerTheQuestion(second, QMessageBox::Save, asked);
+            Leave(second, leaving, 1);
+        }
+        const QString told = QString("受注番号 %1 は別の端末で先に使われたため、受注番号 %2 で保存しました。")
+                                 .arg(taken)
+                                 .arg(taken + 1);
+        QCOMPARE(notices.exceptions, QStringList());
+        QCOMPARE(notices.messages, QStringList{told});
+        QCOMPARE(m_database->Rows(QString("select ID, CUSTOMER, ITEM, QUANTITY from ORDERS join ORDER_LINES "
+                                          "using (ID) where ID >= %1 order by ID")
+                                      .arg(taken)),
+                 QString("%1|first|tea|1; %2|second|coffee|2").arg(taken).arg(taken + 1));
+        if (leaving == "F12") {
+            QCOMPARE(second.findChild<TQEdit*>("number")->GetAsInteger(), taken + 1);
+            QCOMPARE(second.findChild<TTextureLabel*>("status")->GetCaption(), "　" + told);
+        }
+    }
 };
 
 TAVERNWICK_TEST(OrderFormTest)
