@@ -46,6 +46,7 @@ OrderForm::OrderForm(const QSqlDatabase& database) : m_ui(new Ui::OrderForm), m_
     Bind(m_ui->newAction, [this] { New(); });
     Bind(m_ui->folderAction, [this] { ChooseFolder(); });
     Bind(m_ui->deleteAction, [this] { Delete(); });
+    Bind(m_ui->reloadAction, [this] { Reload(); });
     Bind(m_ui->saveAction, [this] { Save(); });
     ConnectFields();
 
@@ -89,9 +90,12 @@ void OrderForm::ConnectFields()
 {
     connect(m_ui->number, &TQEdit::OnModified, this, [this] { TurnTo(m_ui->number->GetAsInteger()); });
     connect(m_ui->number, &TQEdit::OnEditError, this,
-            [this] { ShowStatus("受注番号は 1 以上で入力してください。"); });
+            [this] { ShowError(m_ui->number, "受注番号は 1 以上で入力してください。"); });
     connect(m_ui->orderDate, &TQEdit::OnEditError, this,
-            [this] { ShowStatus("受注日は 年/月/日 で入力してください。"); });
+            [this] { ShowError(m_ui->orderDate, "受注日は 年/月/日 で入力してください。"); });
+    // A field is left only once it is right.
+    for (TQEdit* field : {m_ui->number, m_ui->orderDate})
+        connect(field, &TQEdit::OnExit, this, [this](QObject* sender) { ErrorMended(sender); });
 
     // The reading grows with each conversion of the name, and goes with it.
     connect(m_ui->customer, &TQEdit::OnCompositionStr, this, [this](QObject*, const QString& reading) {
@@ -112,10 +116,24 @@ void OrderForm::ConnectFields()
     });
     // A cell that the grid refused: a figure out of its range, say.
     connect(m_ui->grid, &TQDBGrid::OnEditError, this, [this](QObject*, int col, int row) {
-        ShowStatus(QString("%1 行目の%2が正しくありません。")
-                       .arg(row)
-                       .arg(m_ui->grid->GetGridColumns()[col].GetText()));
+        ShowError(m_ui->grid,
+                  QString("%1 行目の%2が正しくありません。")
+                      .arg(row)
+                      .arg(m_ui->grid->GetGridColumns()[col].GetText()),
+                  {col, row});
     });
+    // The grid asks for another cell once the current one has passed its checks, and is left only then. A due
+    // date that is no date passes them unless it has just been typed.
+    const auto leftCell = [this] {
+        const QPoint cell = m_ui->grid->GetCursor();
+        if (cell.x() != m_ui->grid->GetFieldIndex("納期") || IsDate(m_ui->grid->GetField("納期", cell.y())))
+            ErrorMended(m_ui->grid, cell);
+    };
+    connect(m_ui->grid, &TQDBGrid::OnSelectCell, this, [this, leftCell](QObject*, int col, int row, bool&) {
+        if (QPoint(col, row) != m_ui->grid->GetCursor())
+            leftCell();
+    });
+    connect(m_ui->grid, &TQDBGrid::OnExit, this, leftCell);
     connect(m_ui->grid, &TQDBGrid::OnOutOfCells, this, [this](QObject*, crDirection direction) {
         if (direction == crUp || direction == crRev)
             m_ui->payment->SetFocus();
@@ -160,7 +178,13 @@ void OrderForm::Load(qint64 number)
     Recalculate();
     m_number = number;
     m_loaded = Typed();
-    ShowStatus(m_order.IsEmpty() ? "新しい受注です。" : "Enter で次の項目へ進み、Esc で入力を取り消します。");
+    // A field entered by a key has its value selected, so that typing replaces it; the first Return only
+    // takes the selection away.
+    m_guide = m_order.IsEmpty() ? "新しい受注です。"
+                                : "入力して Enter で次へ進みます。値をそのままにして進むときは Enter を 2 回"
+                                  "押します。Esc で取り消します。";
+    m_errorField = nullptr;
+    ShowStatus(m_guide);
 }
 
 /// What the clerk has typed into the order, to tell whether it is still as it was fetched or begun.
@@ -256,11 +280,16 @@ void OrderForm::PlanDelivery(int row)
 /// a 31st of February. The clerk learns of it in the form's own words.
 bool OrderForm::CheckDueDate(int row)
 {
-    const QString due = m_ui->grid->GetField("納期", row);
-    if (due.isEmpty() || m_ui->grid->GetEras().DateOf(due))
+    if (IsDate(m_ui->grid->GetField("納期", row)))
         return true;
-    ShowStatus(QString("%1 行目の納期は日付になっていません。").arg(row));
+    ShowError(m_ui->grid, QString("%1 行目の納期は日付になっていません。").arg(row),
+              {m_ui->grid->GetFieldIndex("納期"), row});
     return false;
+}
+
+bool OrderForm::IsDate(const QString& due) const
+{
+    return due.isEmpty() || m_ui->grid->GetEras().DateOf(due);
 }
 
 /// Returns whether the order was stored.
@@ -284,9 +313,8 @@ bool OrderForm::Save()
     } catch (const Exception& error) {
         m_ui->revision->SetAsString(storedRevision);
         m_ui->number->SetAsInteger(typedNumber);
-        const QString firstLine = error.GetMessage().section(QRegularExpression("[\r\n]"), 0, 0);
-        ShowStatus("保存できませんでした。" + firstLine); // the message box has it all
-        throw;
+        Explain("保存できませんでした。", error);
+        return false;
     }
     const qint64 number = m_ui->number->GetAsInteger();
     Load(number); // for the new row versions
@@ -320,13 +348,56 @@ void OrderForm::Delete()
         QMessageBox::question(this, {}, "この受注を削除しますか。", QMessageBox::Yes | QMessageBox::No,
                               QMessageBox::No) != QMessageBox::Yes)
         return;
-    InTransaction([this] {
-        m_ui->orderTable->Delete();
-        DeleteLines();
-    });
+    try {
+        InTransaction([this] {
+            m_ui->orderTable->Delete();
+            DeleteLines();
+        });
+    } catch (const Exception& error) {
+        Explain("削除できませんでした。", error);
+        return;
+    }
     m_loaded = Typed(); // nothing of a deleted order is to be saved
     New();
     ShowStatus("削除しました。");
+}
+
+/// Shows the order as it is stored now, as another clerk may have changed it. What is typed is given up, but
+/// not without asking.
+void OrderForm::Reload()
+{
+    if (Typed() != m_loaded &&
+        QMessageBox::question(this, {}, "入力した内容を破棄して、保存されている受注を表示し直しますか。",
+                              QMessageBox::Discard | QMessageBox::Cancel,
+                              QMessageBox::Cancel) != QMessageBox::Discard)
+        return;
+    Load(m_number);
+}
+
+/// Tells the clerk why the order could not be saved or deleted, in words that name no table. The library's
+/// own text goes into the details, for whoever looks after the database.
+void OrderForm::Explain(const QString& failure, const Exception& error)
+{
+    // A row version that no longer matches makes the statement touch no row.
+    const bool changed = dynamic_cast<const frontend::PFault*>(&error) && m_writer.GetRowsAffected() == 0;
+    const bool locked = dynamic_cast<const EDatabaseError*>(&error) &&
+                        error.GetMessage().contains("database is locked", Qt::CaseInsensitive);
+    QString reason, advice;
+    if (changed) {
+        reason = "この受注は、表示している間にほかの人が変更したか削除しました。";
+        advice = "F6 で保存されている受注を表示し直せます。";
+    } else if (locked) {
+        reason = "ほかの人がデータベースを使っています。";
+        advice = "しばらくしてから、もう一度お試しください。";
+    } else {
+        reason = error.GetMessage().section(QRegularExpression("[\\r\\n]"), 0, 0);
+    }
+    ShowStatus(failure + reason);
+
+    QMessageBox box(QMessageBox::Warning, windowTitle(), failure + "\n" + reason + advice, QMessageBox::Ok,
+                    this);
+    box.setDetailedText(error.GetMessage());
+    box.exec();
 }
 
 void OrderForm::InTransaction(const std::function<void()>& work)
@@ -400,6 +471,22 @@ void OrderForm::ShowCodes()
 void OrderForm::ShowStatus(const QString& text)
 {
     m_ui->status->SetCaption("　" + text);
+}
+
+void OrderForm::ShowError(QObject* field, const QString& text, QPoint cell)
+{
+    m_errorField = field;
+    m_errorCell = cell;
+    ShowStatus(text);
+}
+
+/// A field, or a cell of the grid, has been left with a right value: what the status line said of it is gone.
+void OrderForm::ErrorMended(QObject* field, QPoint cell)
+{
+    if (!m_errorField || m_errorField != field || m_errorCell != cell)
+        return;
+    m_errorField = nullptr;
+    ShowStatus(m_guide);
 }
 
 void TranslateQtTexts()

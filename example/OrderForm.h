@@ -2,6 +2,7 @@
 
 #include <tavernwick/platform/data/Query.h>
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -31,6 +32,7 @@ private:
     bool Save();
     void TakeNumber();
     void Delete();
+    void Reload();
     void ChooseFolder();
 
     qint64 LastNumber();
@@ -41,12 +43,16 @@ private:
     bool FinishTyping();
     void PlanDelivery(int row);
     bool CheckDueDate(int row);
+    bool IsDate(const QString& due) const;
     void InTransaction(const std::function<void()>& work);
     void DeleteLines();
     void InsertLines();
     void Recalculate();
     void ShowCodes();
     void ShowStatus(const QString& text);
+    void ShowError(QObject* field, const QString& text, QPoint cell = {});
+    void ErrorMended(QObject* field, QPoint cell = {});
+    void Explain(const QString& failure, const tavernwick::Exception& error);
 
     std::unique_ptr<Ui::OrderForm> m_ui;
     tavernwick::TADOConnection m_connection;
@@ -54,6 +60,11 @@ private:
     /// The order on the screen, as it was fetched or begun.
     qint64 m_number = 0;
     QStringList m_loaded;
+    /// What the status line says when nothing is wrong.
+    QString m_guide;
+    /// The field, and in the grid the cell, whose mistake the status line tells of.
+    QPointer<QObject> m_errorField;
+    QPoint m_errorCell;
 };
 
 /// Has Qt's own texts, such as the buttons of a message box, in Japanese. They come from Qt's translations,

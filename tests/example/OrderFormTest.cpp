@@ -77,6 +77,29 @@ class OrderFormTest : public QObject
         return QDate::fromString(ordered, "yyyy/MM/dd").addDays(7).toString("yyyy/MM/dd");
     }
 
+    /// Answers the message boxes that the form shows next, one button each, and notes what each said and its
+    /// details.
+    static void Answer(QWidget& form, const QList<QMessageBox::StandardButton>& buttons, QStringList& said,
+                       int tries = 200)
+    {
+        QTimer::singleShot(5, &form, [&form, buttons, &said, tries] {
+            QMessageBox* box = nullptr;
+            for (auto* shown : form.findChildren<QMessageBox*>())
+                box = shown->isVisible() ? shown : box;
+            if (!box)
+                return tries > 0 ? Answer(form, buttons, said, tries - 1) : void(said << "no message");
+            said << box->text() + u'|' + box->detailedText();
+            box->button(buttons[0])->click();
+            if (buttons.size() > 1)
+                Answer(form, buttons.mid(1), said);
+        });
+    }
+
+    static QString Status(const QWidget& form)
+    {
+        return form.findChild<TTextureLabel*>("status")->GetCaption();
+    }
+
 private slots:
     void initTestCase() { TranslateQtTexts(); }
 
@@ -136,20 +159,99 @@ private slots:
         Type("{F5}shop{Return}{Return}{Return}tea{Return}1{Return}100{F12}");
 
         OrderForm second(m_database->NewClient());
+        QStringList said;
         for (const auto& [form, quantity] : {std::pair(&first, "2"), {&second, "30"}}) {
             Activate(*form);
             auto* grid = form->findChild<TQDBGrid*>();
             Click(grid, grid->CellRect(2, 1).center());
+            if (form == &second)
+                Answer(*form, {QMessageBox::Ok}, said);
             Type(QString("{Ctrl+A}%1{F12}").arg(quantity));
         }
-        QCOMPARE(notices.exceptions.size(), 1);
-        QVERIFY(notices.exceptions[0].contains("表示中に修正された"));
+        // In words that name no table; the library's own text is in the details.
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(said[0].section(u'|', 0, 0),
+                 "保存できませんでした。\nこの受注は、表示している間にほかの人が変更したか削除"
+                 "しました。F6 で保存されている受注を表示し直せます。");
+        QVERIFY2(said[0].section(u'|', 1).contains("表示中に修正された"), qPrintable(said[0]));
+        QCOMPARE(notices.exceptions, {});
         QCOMPARE(LinesOf("shop"), "|掛売り|tea|2|100");
         QCOMPARE(second.findChild<TQDBGrid*>()->GetField("数量", 1), "30");
         QCOMPARE(second.findChild<TQEdit*>("total")->text(), "3,000");
         // The status line says so too, and the revision is the one that the second clerk fetched.
-        QVERIFY(second.findChild<TTextureLabel*>("status")->GetCaption().contains("保存できませんでした。"));
+        QCOMPARE(Status(second),
+                 "　保存できませんでした。この受注は、表示している間にほかの人が変更したか削除しました。");
         QCOMPARE(second.findChild<TQEdit*>("revision")->text(), "1");
+
+        // F6 shows the stored order, once the clerk agrees to give up what was typed.
+        said.clear();
+        for (const auto answer : {QMessageBox::Cancel, QMessageBox::Discard}) {
+            Activate(second); // which a window manager does once a message box is gone
+            Answer(second, {answer}, said);
+            Type("{F6}");
+        }
+        QCOMPARE(said, QStringList(2, "入力した内容を破棄して、保存されている受注を表示し直しますか。|"));
+        QCOMPARE(second.findChild<TQDBGrid*>()->GetField("数量", 1), "2");
+        QCOMPARE(second.findChild<TQEdit*>("revision")->text(), "2");
+        Activate(second);
+        auto* grid = second.findChild<TQDBGrid*>();
+        Click(grid, grid->CellRect(2, 1).center());
+        Type("{Ctrl+A}30{F12}");
+        QCOMPARE(LinesOf("shop"), "|掛売り|tea|30|100");
+    }
+
+    void aStaleDeleteAndALockedDatabaseAreExplained_data()
+    {
+        QTest::addColumn<ScratchDatabase::Engine>("engine");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("details");
+        const char* const changed =
+            "この受注は、表示している間にほかの人が変更したか削除しました。F6 で保存されている受注を"
+            "表示し直せます。";
+        const char* const busy =
+            "ほかの人がデータベースを使っています。しばらくしてから、もう一度お試しください。";
+        QTest::newRow("stale delete")
+            << ScratchDatabase::SQLite << "{F8}" << false << QString("削除できませんでした。\n") + changed
+            << "ORDERSの削除件数が0件でした。";
+        QTest::newRow("save when locked")
+            << ScratchDatabase::SQLite << "{F12}" << true << QString("保存できませんでした。\n") + busy
+            << "database is locked";
+        QTest::newRow("delete when locked")
+            << ScratchDatabase::SQLite << "{F8}" << true << QString("削除できませんでした。\n") + busy
+            << "database is locked";
+    }
+    void aStaleDeleteAndALockedDatabaseAreExplained()
+    {
+        QFETCH(QString, keys);
+        QFETCH(bool, locked);
+        QFETCH(QString, text);
+        QFETCH(QString, details);
+        Notices notices;
+        QSqlDatabase client = m_database->NewClient();
+        client.setConnectOptions("QSQLITE_BUSY_TIMEOUT=1");
+        OrderForm form(client);
+        Activate(form);
+        auto* grid = form.findChild<TQDBGrid*>();
+        Click(grid, grid->CellRect(2, 1).center());
+        Type("{Ctrl+A}25{Return}");
+        // Another clerk, meanwhile, has saved order 1 or is writing.
+        m_database->Run(locked ? "begin exclusive" : "update ORDERS set REVISION = 2 where ID = 1");
+
+        QStringList said;
+        if (keys == "{F8}")
+            Answer(form, {QMessageBox::Yes, QMessageBox::Ok}, said); // yes, delete it
+        else
+            Answer(form, {QMessageBox::Ok}, said);
+        Type(keys);
+        if (locked)
+            m_database->Run("rollback");
+        QCOMPARE(said.last().section(u'|', 0, 0), text);
+        QCOMPARE(said.last().section(u'|', 1), details);
+        QCOMPARE(notices.exceptions, {});
+        QCOMPARE(m_database->Rows("select count(*) from ORDER_LINES where ID = 1 and QUANTITY = 24"), "1");
+        QCOMPARE(grid->GetField("数量", 1), "25");
     }
 
     void aDueDateThatIsNoDateIsRefusedWithItsLine_data()
@@ -176,6 +278,47 @@ private slots:
         QCOMPARE(status->GetCaption(), "　1 行目の納期は日付になっていません。");
         Type("{Ctrl+A}5080228{F12}");
         QCOMPARE(LinesOf("shop"), "|掛売り|tea|1|100");
+    }
+
+    void aCorrectedFieldClearsItsMessage_data()
+    {
+        QTest::addColumn<ScratchDatabase::Engine>("engine");
+        QTest::addColumn<QString>("field"); // or the column of the first line
+        QTest::addColumn<QString>("wrong");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("order date") << ScratchDatabase::SQLite << "orderDate"
+                                    << "2026.2.31"
+                                    << "2026.2.28"
+                                    << "受注日は 年/月/日 で入力してください。";
+        QTest::newRow("due date that is no date") << ScratchDatabase::SQLite << "納期"
+                                                  << "5080231"
+                                                  << "5080228"
+                                                  << "1 行目の納期は日付になっていません。";
+        QTest::newRow("quantity that the grid refuses") << ScratchDatabase::SQLite << "数量"
+                                                        << "-1"
+                                                        << "1"
+                                                        << "1 行目の数量が正しくありません。";
+    }
+    void aCorrectedFieldClearsItsMessage()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, wrong);
+        QFETCH(QString, right);
+        QFETCH(QString, message);
+        OrderForm form(m_database->NewClient()); // with the first order
+        Activate(form);
+        const QString guide = Status(form);
+        if (auto* edit = form.findChild<TQEdit*>(field)) {
+            Click(edit);
+        } else {
+            auto* grid = form.findChild<TQDBGrid*>();
+            Click(grid, grid->CellRect(grid->GetFieldIndex(field), 1).center());
+        }
+        Type("{Ctrl+A}" + wrong + "{Return}");
+        QCOMPARE(Status(form), "　" + message);
+        Type("{Ctrl+A}" + right + "{Return}");
+        QCOMPARE(Status(form), guide);
     }
 
     void aLineBeginsWithTheItemAfterF5ASaveAndAFetch_data()
