@@ -42,6 +42,16 @@ QList<QPointer<QObject>> WithAnItem(QWidget* component)
     return objects;
 }
 
+/// Equal as a form stores them: a colour to eight bits a channel, an image by its pixels.
+bool SameStored(const QVariant& a, const QVariant& b)
+{
+    if (a.typeId() == QMetaType::QColor)
+        return a.value<QColor>().rgba() == b.value<QColor>().rgba();
+    if (a.typeId() == QMetaType::QPixmap)
+        return a.value<QPixmap>().toImage() == b.value<QPixmap>().toImage();
+    return a == b;
+}
+
 } // namespace
 
 class StoredFormsTest : public QObject
@@ -199,22 +209,37 @@ private slots:
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u' ')));
     }
 
+    // Each value is reported, or the component keeps it, its previous value or one corrected into its
+    // range: whichever it holds once loaded, it takes again unchanged and without a word.
     void noStoredValueCrashes()
     {
-        Notices notices;
+        QStringList wrong;
         for (const ComponentClass& component : RegisteredComponents()) {
             for (const QMetaProperty& property : StoredProperties(*component.type)) {
                 for (const QVariant& value : QVariantList{-1, 3000, "[{\"?\":"}) {
+                    Notices notices;
                     QWidget form;
                     QWidget* widget = component.create(&form);
+                    const QVariant before = property.read(widget);
                     widget->setProperty("LoadingBegins", true);
-                    property.write(widget, value);
+                    const bool delivered = property.write(widget, value);
                     widget->setProperty("LoadingEnds", true);
                     form.resize(100, 50);
                     form.grab();
+                    if (!notices.exceptions.isEmpty() || !notices.messages.isEmpty())
+                        continue;
+
+                    const QVariant held = property.read(widget);
+                    property.write(widget, held);
+                    if ((!delivered && !SameStored(held, before)) ||
+                        !SameStored(property.read(widget), held) || !notices.exceptions.isEmpty() ||
+                        !notices.messages.isEmpty())
+                        wrong << ShortClassName(*component.type) + u'.' + property.name() + u' ' +
+                                     value.toString();
                 }
             }
         }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u' ')));
     }
 };
 
