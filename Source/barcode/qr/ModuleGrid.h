@@ -25,7 +25,7 @@ public:
     ModuleGrid(const ModuleGrid& other);
     ModuleGrid& operator=(const ModuleGrid& other);
 
-    int Size() const { return m_size; }
+    constexpr int Size() const { return m_size; }
     bool IsDark(int x, int y) const { return m_strips[x / StripWidth][y] >> x % StripWidth & 1; }
     void Set(int x, int y, bool dark)
     {
@@ -33,12 +33,12 @@ public:
         row = (row & ~(Word{1} << x % StripWidth)) | Word{dark} << x % StripWidth;
     }
 
-    int StripCount() const { return (m_size + StripWidth - 1) / StripWidth; }
-    Strip& Rows(int strip) { return m_strips[strip]; }
-    const Strip& Rows(int strip) const { return m_strips[strip]; }
+    constexpr int StripCount() const { return (m_size + StripWidth - 1) / StripWidth; }
+    constexpr Strip& Rows(int strip) { return m_strips[strip]; }
+    constexpr const Strip& Rows(int strip) const { return m_strips[strip]; }
 
     /// The bits of a strip that stand for the columns left of `end`.
-    static Word ColumnsBefore(int end, int strip)
+    static constexpr Word ColumnsBefore(int end, int strip)
     {
         const int count = end - strip * StripWidth;
         return count >= StripWidth ? ~Word{0} : (Word{1} << count) - 1;

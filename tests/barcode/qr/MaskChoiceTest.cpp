@@ -70,6 +70,23 @@ private slots:
         }
     }
 
+    // Reckoned by hand: the first 199 modules in reading order light, the other 242 dark.
+    void balanceCutsTheShareToAWholePercent()
+    {
+        ModuleGrid grid(21);
+        for (int i = 199; i < 21 * 21; ++i)
+            grid.Set(i % 21, i / 21, true);
+        // Each run of a line costs 3 for its first five modules and 1 for each further one. Rows: nine light,
+        // then one of 10 light and 11 dark, then eleven dark. Columns: ten of 10 light above 11 dark, then
+        // eleven of 9 light above 12 dark.
+        const int runs = 9 * 19 + (8 + 9) + 11 * 19 + 10 * (8 + 9) + 11 * (7 + 10);
+        // Every 2 x 2 block but the 21 that the border between light and dark runs through.
+        const int blocks = 3 * (20 * 20 - 21);
+        // 199 of 441 is 45.1 %, cut to 45: one step of 5 % from half. On the exact share it would be none.
+        const int balance = 10;
+        QCOMPARE(qr::CountPenalty(grid), runs + blocks + balance);
+    }
+
     void theFirstMaskWithTheLeastPenaltyWins()
     {
         int ties = 0;
