@@ -3,6 +3,8 @@
 
 #include <tavernwick/barcode/linear/Encoders.h>
 
+#include <bit>
+
 using namespace tavernwick::linear;
 using tavernwick::test::ZintModules;
 
@@ -29,6 +31,38 @@ QByteArray Modules(const std::string& elements, int wideCells = 2)
     for (const char element : elements)
         modules.append(CellCount(element) == 2 ? wideCells : CellCount(element), IsBar(element) ? '1' : '0');
     return UpToLastBar(modules);
+}
+
+// NEC two of five as it is published, read from the modules as a scanner would. A digit is five elements,
+// bar, space, bar, space, bar, of which two are wide, and a narrow space after them. Read as a binary number
+// with wide as 1 and the first element highest, the ten ways to choose the two stand for 1 to 9 in
+// ascending order and then for 0. The start is a wide bar, a narrow space, a wide bar and a narrow space,
+// the stop a narrow bar, a wide space and a wide bar. Gives nothing for what is none of these.
+std::string ReadNec(const QByteArray& modules)
+{
+    QByteArray widths; // N or W for each element, bars and spaces in turn
+    for (qsizetype at = 0, end = 0; at < modules.size(); at = end) {
+        while (end < modules.size() && modules[end] == modules[at])
+            ++end;
+        widths += end - at > 1 ? 'W' : 'N';
+    }
+    if (!modules.startsWith('1') || !widths.startsWith("WNWN") || !widths.endsWith("NWW") ||
+        (widths.size() - 7) % 6 != 0)
+        return {};
+
+    std::string digits;
+    for (qsizetype at = 4; at + 3 < widths.size(); at += 6) {
+        int value = 0;
+        for (const char width : widths.mid(at, 5))
+            value = value * 2 + (width == 'W');
+        if (std::popcount(unsigned(value)) != 2 || widths[at + 5] != 'N')
+            return {};
+        int rank = 0;
+        for (int smaller = 0; smaller < value; ++smaller)
+            rank += std::popcount(unsigned(smaller)) == 2;
+        digits += char('0' + (rank + 1) % 10);
+    }
+    return digits;
 }
 
 QByteArray ZintRow(const QString& symbology, const QByteArray& data, const QStringList& options = {})
@@ -148,13 +182,18 @@ private slots:
         QCOMPARE(matrix.insert(matrix.size() - 7, '1').prepend('1'), ZintRow("C25STANDARD", digits));
     }
 
-    // No outside program knows this one.
+    // No outside program knows this one, so a reader of its own reads it back.
     void necCountsInItsOwnPatterns()
     {
         QCOMPARE(EncodeNec("0123456789", Plain).elements.c_str(),
                  "3030"
                  "321010101230103030103210121030121210123010301030301210303010"
                  "123");
+        for (const std::string caption : {"0123456789", "9876543210", "5", "000"}) {
+            QCOMPARE(ReadNec(Modules(EncodeNec(caption, Plain).elements, 3)).c_str(), caption.c_str());
+            const Barcode checked = EncodeNec(caption, Checked);
+            QCOMPARE(ReadNec(Modules(checked.elements, 3)).c_str(), checked.symbol.c_str());
+        }
     }
 
     void customerBarcodeAgreesWithZint()
