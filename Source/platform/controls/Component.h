@@ -1,6 +1,6 @@
 #pragma once
 
-#include <tavernwick/platform/Choices.h>
+#include <tavernwick/platform/controls/Choices.h>
 
 #include <QList>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include <tavernwick/platform/Choices.h>
+#include <tavernwick/platform/controls/Choices.h>
 
 #include <tavernwick/platform/Exception.h>
 #include <tavernwick/platform/controls/Component.h>
