@@ -2,11 +2,13 @@
 
 #include <tavernwick/common/Split.h>
 #include <tavernwick/frontend/private/ControlIndex.h>
+#include <tavernwick/grid/QDBGrid.h>
 #include <tavernwick/platform/controls/Registry.h>
 #include <tavernwick/platform/system/Application.h>
 #include <tavernwick/platform/text/Format.h>
 
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStyle>
 #include <qdrawutil.h>
 
@@ -35,13 +37,31 @@ TDBFrontEnd::TDBFrontEnd(QWidget* parent) : QWidget(parent), Component(this)
 
 bool TDBFrontEnd::Fetch(TGridRow row)
 {
-    Recorded([&] {
-        RequireOpenDataSet();
-        const auto index = IndexControls();
-        const QPointer<QObject> alive(this); // the controls' handlers run
-        for (int i = 0; alive && i < m_items.GetCount(); ++i)
-            m_items[i].Fetch(*index, row);
+    const QPointer<QObject> alive(this); // the controls' handlers run
+    // Once the controls begin to change, the record is whole only when the outermost Fetch is done and none
+    // inside it, for a handler may fetch again, has failed. A Fetch refused by its checks changes nothing.
+    const bool outermost = m_fetchesUnderWay++ == 0;
+    const auto finished = qScopeGuard([&] {
+        if (alive)
+            --m_fetchesUnderWay;
     });
+    bool showing = false;
+    try {
+        Recorded([&] {
+            RequireOpenDataSet();
+            const auto index = IndexControls();
+            RequireGridRow(*index, row);
+            if (outermost)
+                m_fetchFailed = false;
+            showing = true;
+            for (int i = 0; alive && i < m_items.GetCount(); ++i)
+                m_items[i].Fetch(*index, row);
+        });
+    } catch (...) {
+        if (alive && showing)
+            m_fetchFailed = true;
+        throw;
+    }
     return false;
 }
 
@@ -204,6 +224,18 @@ void TDBFrontEnd::RequireItems(const QStringList& names) const
     for (const QString& name : names) {
         if (!FindField(name))
             throw frontend::PFault(Format("ﾌｨｰﾙﾄﾞ名:%sは存在しません。", {name}));
+    }
+}
+
+void TDBFrontEnd::RequireGridRow(const ControlIndex& index, TGridRow row) const
+{
+    if (row < 0)
+        return; // the grid's current row
+    for (const TDBFrontEndItem* item : m_items.GetItems()) {
+        const auto* grid = qobject_cast<const TQDBGrid*>(item->GetControl());
+        if (grid && index.GroupOf(item->GetFieldName()).isEmpty() &&
+            (row < grid->GetFixedRows() || row >= grid->GetRowCount()))
+            throw frontend::PFault(Format("ｸﾞﾘｯﾄﾞの行:%dは存在しません。", {row}));
     }
 }
 

@@ -46,10 +46,14 @@ public:
     // The three operations. EACH RETURNS FALSE, ALSO WHEN IT SUCCEEDS. A failure throws frontend::PFault or
     // the database's own Exception, and is recorded in LastErrorMessage.
 
-    /// Shows the current record. The items that are bound to a grid fill the given row of it.
+    /// Shows the current record. The items that are bound to a grid fill the given row of it, which must be
+    /// one of its data rows; -1 is its current row.
     bool Fetch(TGridRow row = -1);
     /// Inserts a row when the record has no row version, as in an empty dataset; otherwise updates the
     /// columns that changed. Afterwards open the dataset again, for the new version, and Fetch.
+    ///
+    /// While a Fetch is under way, and after one that failed until another succeeds, Post and Delete refuse:
+    /// the controls then hold parts of two records.
     bool Post();
     /// Deletes the record's row. Does nothing when the record has no row version.
     bool Delete();
@@ -144,6 +148,7 @@ private:
     void Record(const Exception& error);
     void RequireItems(const QStringList& names) const;
     void RequireOpenDataSet() const;
+    void RequireGridRow(const frontend::ControlIndex& index, TGridRow row) const;
 
     /// Checks the settings for Post and Delete, and returns the item of the row version.
     const TDBFrontEndItem& RequireWritable() const;
@@ -166,6 +171,8 @@ private:
     TDateTime m_thresholdDate = EncodeDateTime(QDate(1900, 1, 1));
     TGridRow m_row = 0;
     int m_tag = 0;
+    int m_fetchesUnderWay = 0;
+    bool m_fetchFailed = false;
     bool m_autoTranBegin = false;
     bool m_autoTranEnd = false;
     bool m_byHint = false;

@@ -110,6 +110,7 @@ const TDBFrontEndItem& TDBFrontEnd::RequireWritable() const
     Require(!m_key.isEmpty(), "ｲﾝﾃﾞｯｸｽﾌｨｰﾙﾄﾞが割り当てられていません。");
     const TDBFrontEndItem* version = FindField(m_exclusiveField);
     Require(version, "排他制御用ﾌｨｰﾙﾄﾞが見つかりません。");
+    Require(m_fetchesUnderWay == 0 && !m_fetchFailed, "ﾚｺｰﾄﾞの読み込みが完了していません。");
     return *version;
 }
 
