@@ -45,13 +45,22 @@ TAVERNWICK_BENCHMARK(button)
 TAVERNWICK_BENCHMARK(resample)
 {
     const TBitmap large = Noise(1024);
-    const auto resampleLarge = [&] { ResampleBitmap(large, 1024, 1024); };
+    for (const int side : {1025, 700, 512, 256}) {
+        const auto ours = [&] { ResampleBitmap(large, side, side); };
+        const auto qt = [&] {
+            std::ignore = large.Image().scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        bench::Compare(QString("ResampleBitmap, 1024 to %1").arg(side), ours, "QImage::scaled, smooth", qt,
+                       0.7);
+    }
 
-    // Asked for the same size, Qt hands the image back untouched; one pixel more makes it do the work.
+    // At the same size Qt hands the image back untouched, so the softening of a label is set against the
+    // nearest real change of size.
+    const auto soften = [&] { ResampleBitmap(large, 1024, 1024); };
     const auto scale = [&] {
         std::ignore = large.Image().scaled(1025, 1025, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
-    bench::Compare("ResampleBitmap, 1024 x 1024", resampleLarge, "QImage::scaled", scale, 0.7);
+    bench::Compare("ResampleBitmap, softening 1024 x 1024", soften, "QImage::scaled to 1025", scale, 0.7);
 
     const auto halveLarge = [&] { ResampleBitmap(large, 512, 512); };
     const TBitmap small = Noise(256);

@@ -2,17 +2,27 @@
 
 #include <QProgressBar>
 #include <QScopeGuard>
-#include <QSemaphore>
+#include <QThread>
 #include <QThreadPool>
 
 #include <array>
-#include <bit>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
 #include <exception>
+#include <memory>
 #include <mutex>
+#include <numeric>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // The mean of a bilinear surface over a rectangle is a mean down followed by a mean across, so each axis gets
-// its weights once and the pixels only need weighted sums.
+// its weights once and the pixels only need weighted sums. Those are taken in whole numbers, on the four
+// bytes of a pixel at once. The weights of each new pixel add up to exactly one, so a plain area stays plain,
+// and each lies within a 16,000th of its share; a mean that lies a hair from a half may round the other way.
 
 // Qt's own fills leave the wide vector registers in use, after which some processors run narrow vector code
 // at a fifth of its speed. So the loops come in both widths, and the loader picks one.
@@ -27,6 +37,12 @@ namespace tavernwick {
 namespace {
 
 constexpr int Channels = sizeof(QRgb);
+
+/// The weights of an axis add up to this.
+constexpr int WeightBits = 14;
+/// The fraction that a mean down keeps for the mean across.
+constexpr int ColumnBits = 7;
+constexpr int ResultBits = WeightBits + ColumnBits;
 
 /// The pixels of both bitmaps, by row. Taken once, so that the bands below touch neither bitmap itself.
 struct TRows {
@@ -55,54 +71,101 @@ struct TBand {
 };
 
 using RowNotice = std::function<void(int row)>;
+using BandWork = std::function<void(TBand)>;
 
-/// Below this many pixels a thread costs more than it saves.
-constexpr qsizetype PixelsPerThread = 1 << 16;
-
-/// Large bitmaps are cut into bands of rows that the threads of the pool work on at once, as Qt's own scaling
-/// does; the rows of a band still follow one another. The bar moves only in the thread that owns it, so with
-/// one the rows go one by one.
-void InBands(const TRows& rows, bool progress, const std::function<void(TBand, const RowNotice&)>& work,
-             const RowNotice& startingRow)
+/// Threads of the library's own, so that painting never waits for what the application runs on Qt's pool.
+QThreadPool& Helpers()
 {
-    QThreadPool* const pool = QThreadPool::globalInstance();
-    const qsizetype pixels = qsizetype(rows.Width) * rows.Height;
-    const int bands = progress || pool->contains(QThread::currentThread())
-                          ? 1
-                          : int(std::clamp<qsizetype>(pixels / PixelsPerThread, 1,
-                                                      std::clamp(pool->maxThreadCount(), 1, rows.Height)));
-    if (bands == 1)
-        return work({0, rows.Height}, startingRow);
+    static QThreadPool* const pool = [] {
+        auto* helpers = new QThreadPool;
+        helpers->setMaxThreadCount(std::max(QThread::idealThreadCount() - 1, 1));
+        return helpers;
+    }();
+    return *pool;
+}
 
-    // Every band ends before the work that it uses does, also when one of them fails.
-    std::mutex failing;
-    std::exception_ptr failure;
-    const auto workOn = [&](int i) {
-        try {
-            work({rows.Height * i / bands, rows.Height * (i + 1) / bands}, [](int) {});
-        } catch (...) {
-            const std::lock_guard lock(failing);
-            failure = failure ? failure : std::current_exception();
+/// The rows of a result that the calling thread and any free helpers take in turns, a few at a time. The
+/// caller takes its share like any helper, so it waits at most for rows that a helper is working on, never
+/// for a helper to start: a result is never later than the caller alone would have made it.
+class TShares
+{
+public:
+    TShares(int rows, int rowsEach) : m_rows(rows), m_rowsEach(rowsEach) {}
+
+    /// Works on rows until there are none left. Returns once the work is no longer needed.
+    void Take(const BandWork& work)
+    {
+        for (int first; (first = m_next.fetch_add(m_rowsEach)) < m_rows;) {
+            const int end = std::min(first + m_rowsEach, m_rows);
+            std::exception_ptr failure;
+            try {
+                if (!m_failed)
+                    work({first, end});
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            const std::lock_guard lock(m_lock);
+            if (failure && !m_failure) {
+                m_failure = failure;
+                m_failed = true;
+            }
+            m_done += end - first;
+            if (m_done == m_rows)
+                m_finished.notify_all();
         }
-    };
-    QSemaphore done;
-    for (int i = 1; i < bands; ++i) {
-        pool->start([&, i] {
-            workOn(i);
-            done.release();
-        });
     }
-    workOn(0);
-    done.acquire(bands - 1);
-    if (failure)
-        std::rethrow_exception(failure);
+
+    void AwaitAll()
+    {
+        std::unique_lock lock(m_lock);
+        m_finished.wait(lock, [this] { return m_done == m_rows; });
+        if (m_failure)
+            std::rethrow_exception(m_failure);
+    }
+
+private:
+    const int m_rows;
+    const int m_rowsEach;
+    std::atomic<int> m_next = 0;
+    std::atomic<bool> m_failed = false;
+    std::mutex m_lock;
+    std::condition_variable m_finished;
+    int m_done = 0;
+    std::exception_ptr m_failure;
+};
+
+/// About this many weighted sums make a thread worth its start.
+constexpr qsizetype SumsPerThread = 1 << 18;
+
+void InBands(int height, qsizetype sums, const BandWork& work)
+{
+    QThreadPool& helpers = Helpers();
+    const int threads =
+        int(std::clamp<qsizetype>(sums / SumsPerThread, 1, std::min(helpers.maxThreadCount() + 1, height)));
+    if (threads == 1)
+        return work({0, height});
+
+    // Smaller shares even out threads that start late or run slower.
+    const auto shares = std::make_shared<TShares>(height, std::max(height / (threads * 4), 1));
+    for (int i = 1; i < threads; ++i) {
+        // A helper that starts after the last row has been taken finds nothing to do: the work it would call
+        // is then gone, and only the shares are left.
+        if (!helpers.tryStart([shares, &work] { shares->Take(work); }))
+            break;
+    }
+    shares->Take(work);
+    shares->AwaitAll();
 }
 
 /// What each new pixel takes from the source along one axis: Taps weights, from source pixel First on.
 struct TAxis {
     int Taps = 0;
     std::vector<int> First;
-    std::vector<float> Weights;
+    std::vector<quint32> Weights;
+    /// The same weights two by two, the first in the low half, with 0 after the last.
+    std::vector<quint32> Pairs;
+
+    int PairCount() const { return (Taps + 1) / 2; }
 };
 
 TAxis WeighAxis(int sourceLength, int length)
@@ -111,15 +174,16 @@ TAxis WeighAxis(int sourceLength, int length)
     TAxis axis;
     axis.Taps = std::min(int(std::ceil(scale)) + 2, sourceLength);
     axis.Weights.resize(size_t(length) * axis.Taps);
+    std::vector<double> areas(axis.Taps);
     for (int index = 0; index < length; ++index) {
         // Source pixels have their centres at whole numbers. The end stops just short of the next footprint.
         const double start = index * scale - 0.5;
         const double end = (index + 1) * scale - 0.500001;
         const int first = std::clamp(int(std::floor(start)), 0, sourceLength - axis.Taps);
         axis.First.push_back(first);
+        std::ranges::fill(areas, 0.0);
         const auto add = [&](int pixel, double area) {
-            const int tap = std::clamp(pixel, 0, sourceLength - 1) - first;
-            axis.Weights[size_t(index) * axis.Taps + tap] += float(area / scale);
+            areas[std::clamp(pixel, 0, sourceLength - 1) - first] += area / scale;
         };
         for (int cell = int(std::floor(start)); cell <= end; ++cell) {
             const double from = std::max(start - cell, 0.0);
@@ -128,45 +192,108 @@ TAxis WeighAxis(int sourceLength, int length)
             add(cell, (to - from) * (1 - mean));
             add(cell + 1, (to - from) * mean);
         }
+        // The weights add up to one exactly, so that a plain area keeps its colour: those that lost most in
+        // rounding down get the rest.
+        const auto weights = std::span(axis.Weights).subspan(size_t(index) * axis.Taps, axis.Taps);
+        const double total = std::accumulate(areas.begin(), areas.end(), 0.0);
+        int rest = 1 << WeightBits;
+        for (int tap = 0; tap < axis.Taps; ++tap) {
+            areas[tap] *= (1 << WeightBits) / total;
+            rest -= weights[tap] = quint32(areas[tap]);
+            areas[tap] -= weights[tap];
+        }
+        for (; rest > 0; --rest) {
+            const auto most = std::ranges::max_element(areas);
+            ++weights[most - areas.begin()];
+            *most = -1;
+        }
+        for (int tap = 0; tap < axis.Taps; tap += 2)
+            axis.Pairs.push_back(weights[tap] | (tap + 1 < axis.Taps ? weights[tap + 1] << 16 : 0));
     }
     return axis;
 }
 
-/// Blends the source rows under a new row, channel by channel.
-void SumDown(const TRows& rows, const TAxis& axis, int row, std::span<float> sums)
+/// The mean down of the source rows under a new row, for each byte of a source row, with ColumnBits of
+/// fraction.
+[[gnu::always_inline]] inline void SumDown(const TRows& rows, const TAxis& axis, int row,
+                                           std::span<quint16> columns)
 {
-    std::ranges::fill(sums, 0.0f);
-    for (int tap = 0; tap < axis.Taps; ++tap) {
-        const float weight = axis.Weights[size_t(row) * axis.Taps + tap];
-        const quint8* bytes = rows.Source[axis.First[row] + tap];
-        for (size_t i = 0; i < sums.size(); ++i)
-            sums[i] += weight * bytes[i];
-    }
-}
-
-void SumAcross(std::span<const float> columns, const TAxis& axis, std::span<float> sums)
-{
-    const float* weight = axis.Weights.data();
-    float* result = sums.data();
-    for (const int first : axis.First) {
-        std::array<float, Channels> sum = {};
-        const float* pixel = &columns[size_t(first) * Channels];
-        for (int tap = 0; tap < axis.Taps; ++tap, ++weight, pixel += Channels) {
-            for (int channel = 0; channel < Channels; ++channel)
-                sum[channel] += *weight * pixel[channel];
+    constexpr int Shift = WeightBits - ColumnBits;
+    const int taps = axis.Taps;
+    const quint8* const* const sources = &rows.Source[axis.First[row]];
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Two rows at a time, each byte beside the one below it, so that one instruction weighs both.
+    const quint32* const pairs = &axis.Pairs[size_t(row) * axis.PairCount()];
+    const auto load = [](const quint8* bytes) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    };
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= columns.size(); i += 16) {
+        const __m128i half = _mm_set1_epi32(1 << (Shift - 1));
+        __m128i sums[] = {half, half, half, half};
+        for (int tap = 0; tap < taps; tap += 2) {
+            const __m128i weights = _mm_set1_epi32(int(pairs[tap / 2]));
+            const __m128i upper = load(sources[tap] + i);
+            const __m128i lower = tap + 1 < taps ? load(sources[tap + 1] + i) : zero;
+            const __m128i low = _mm_unpacklo_epi8(upper, lower);
+            const __m128i high = _mm_unpackhi_epi8(upper, lower);
+            sums[0] = _mm_add_epi32(sums[0], _mm_madd_epi16(_mm_unpacklo_epi8(low, zero), weights));
+            sums[1] = _mm_add_epi32(sums[1], _mm_madd_epi16(_mm_unpackhi_epi8(low, zero), weights));
+            sums[2] = _mm_add_epi32(sums[2], _mm_madd_epi16(_mm_unpacklo_epi8(high, zero), weights));
+            sums[3] = _mm_add_epi32(sums[3], _mm_madd_epi16(_mm_unpackhi_epi8(high, zero), weights));
         }
-        result = std::copy(sum.begin(), sum.end(), result);
+        for (__m128i& sum : sums)
+            sum = _mm_srli_epi32(sum, Shift);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(&columns[i]), _mm_packs_epi32(sums[0], sums[1]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(&columns[i + 8]), _mm_packs_epi32(sums[2], sums[3]));
+    }
+#endif
+    const quint32* const weights = &axis.Weights[size_t(row) * taps];
+    for (; i < columns.size(); ++i) {
+        quint32 sum = 1 << (Shift - 1);
+        for (int tap = 0; tap < taps; ++tap)
+            sum += weights[tap] * sources[tap][i];
+        columns[i] = quint16(sum >> Shift);
     }
 }
 
-void Store(std::span<const float> sums, quint8* bytes)
+/// The mean across of the columns for each new pixel of a row, as bytes. The columns end with a pixel to
+/// spare.
+template <int Pairs>
+[[gnu::always_inline]] inline void SumAcross(const quint16* columns, const TAxis& axis, quint8* bytes)
 {
-    // A float of this size has no fraction, so adding it rounds, halves to even, into the lowest byte.
-    constexpr float Rounder = 1 << 23;
-    for (size_t i = 0; i < sums.size(); ++i)
-        bytes[i] = quint8(std::bit_cast<quint32>(sums[i] + Rounder));
-    for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(bytes), sums.size() / Channels))
-        pixel |= qRgb(0, 0, 0);
+    const int count = Pairs ? Pairs : axis.PairCount();
+    const quint32* pair = axis.Pairs.data();
+    for (const int first : axis.First) {
+        const quint16* pixel = columns + size_t(first) * Channels;
+        quint32 value = 0xFF000000;
+#if defined(__SSE2__)
+        // Two neighbours at a time, their channels side by side, so that one instruction weighs both.
+        __m128i sum = _mm_set1_epi32(1 << (ResultBits - 1));
+        for (int i = 0; i < count; ++i, pixel += 2 * Channels) {
+            const __m128i two = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
+            const __m128i sideBySide = _mm_unpacklo_epi16(two, _mm_srli_si128(two, 8));
+            sum = _mm_add_epi32(sum, _mm_madd_epi16(sideBySide, _mm_set1_epi32(int(pair[i]))));
+        }
+        sum = _mm_srli_epi32(sum, ResultBits);
+        sum = _mm_packs_epi32(sum, sum);
+        value |= quint32(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum)));
+#else
+        std::array<quint32, Channels> sum;
+        sum.fill(1 << (ResultBits - 1));
+        for (int i = 0; i < count; ++i, pixel += 2 * Channels) {
+            for (int channel = 0; channel < Channels; ++channel)
+                sum[channel] +=
+                    (pair[i] & 0xFFFF) * pixel[channel] + (pair[i] >> 16) * pixel[Channels + channel];
+        }
+        for (int channel = 0; channel < Channels - 1; ++channel)
+            value |= (sum[channel] >> ResultBits) << (8 * channel);
+#endif
+        pair += count;
+        std::memcpy(bytes, &value, sizeof value);
+        bytes += sizeof value;
+    }
 }
 
 struct TScaling {
@@ -175,15 +302,31 @@ struct TScaling {
 };
 
 /// The sums of a band are its own.
-WIDE_VECTORS void Scale(const TRows& rows, const TScaling& scaling, TBand band, const RowNotice& startingRow)
+template <int Pairs>
+[[gnu::always_inline]] inline void ScaleRows(const TRows& rows, const TScaling& scaling, TBand band,
+                                             const RowNotice& startingRow)
 {
-    std::vector<float> columns(size_t(rows.SourceWidth) * Channels);
-    std::vector<float> sums(size_t(rows.Width) * Channels);
+    const size_t length = size_t(rows.SourceWidth) * Channels;
+    std::vector<quint16> columns(length + Channels);
     for (int row = band.First; row < band.End; ++row) {
         startingRow(row);
-        SumDown(rows, scaling.Down, row, columns);
-        SumAcross(columns, scaling.Across, sums);
-        Store(sums, rows.Result[row]);
+        SumDown(rows, scaling.Down, row, std::span(columns).first(length));
+        SumAcross<Pairs>(columns.data(), scaling.Across, rows.Result[row]);
+    }
+}
+
+WIDE_VECTORS void Scale(const TRows& rows, const TScaling& scaling, TBand band, const RowNotice& startingRow)
+{
+    // The usual numbers of taps get loops of their own length.
+    switch (scaling.Across.PairCount()) {
+    case 1:
+        return ScaleRows<1>(rows, scaling, band, startingRow);
+    case 2:
+        return ScaleRows<2>(rows, scaling, band, startingRow);
+    case 3:
+        return ScaleRows<3>(rows, scaling, band, startingRow);
+    default:
+        return ScaleRows<0>(rows, scaling, band, startingRow);
     }
 }
 
@@ -235,17 +378,23 @@ TBitmap ResampleBitmap(const TBitmap& source, int newWidth, int newHeight, QProg
     const auto rewind = qScopeGuard([&] { showProgress(0); });
 
     const TRows rows(source, result);
-    const RowNotice startingRow = [&](int row) { showProgress(row + 1); };
+    std::function<void(TBand, const RowNotice&)> work;
+    qsizetype sums = 0;
+    std::optional<TScaling> scaling;
     if (result.Size() == source.Size()) {
-        InBands(
-            rows, progress, [&](TBand band, const RowNotice& notice) { Soften(rows, band, notice); },
-            startingRow);
+        work = [&](TBand band, const RowNotice& notice) { Soften(rows, band, notice); };
+        sums = 6 * qsizetype(newWidth) * newHeight;
     } else {
-        const TScaling scaling{WeighAxis(source.Width(), newWidth), WeighAxis(source.Height(), newHeight)};
-        InBands(
-            rows, progress, [&](TBand band, const RowNotice& notice) { Scale(rows, scaling, band, notice); },
-            startingRow);
+        scaling = {WeighAxis(source.Width(), newWidth), WeighAxis(source.Height(), newHeight)};
+        work = [&](TBand band, const RowNotice& notice) { Scale(rows, *scaling, band, notice); };
+        sums = qsizetype(newHeight) *
+               (qsizetype(scaling->Down.Taps) * source.Width() + qsizetype(scaling->Across.Taps) * newWidth);
     }
+    // The bar moves only in the thread that owns it, so with one the rows go one by one.
+    if (progress)
+        work({0, newHeight}, [&](int row) { showProgress(row + 1); });
+    else
+        InBands(newHeight, sums, [&](TBand band) { work(band, [](int) {}); });
     return result;
 }
 

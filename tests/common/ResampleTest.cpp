@@ -1,3 +1,4 @@
+#include <support/BusyPool.h>
 #include <support/Test.h>
 
 #include <tavernwick/common/Resample.h>
@@ -35,7 +36,7 @@ class ResampleTest : public QObject
 private slots:
     void averagesTheBilinearSurface()
     {
-        TBitmap source(QSize(8, 6));
+        TBitmap source(QSize(9, 6));
         QRandomGenerator random(1);
         for (int y = 0; y < source.Height(); ++y)
             std::ranges::generate(source.ScanLine(y), [&] { return qRgb(255, random.bounded(256), 7); });
@@ -65,6 +66,24 @@ private slots:
             QProgressBar bar;
             const QImage rowByRow = ResampleBitmap(source, size.width(), size.height(), &bar).Image();
             QCOMPARE(ResampleBitmap(source, size.width(), size.height()).Image(), rowByRow);
+        }
+    }
+
+    /// However busy the application keeps Qt's own threads, even waiting on this one, the work gets done.
+    void neverWaitsForTheApplicationsPool()
+    {
+        TBitmap source(QSize(1200, 800));
+        QRandomGenerator random(3);
+        for (int y = 0; y < source.Height(); ++y)
+            std::ranges::generate(source.ScanLine(y), [&] { return random() | qRgb(0, 0, 0); });
+        const QImage smaller = ResampleBitmap(source, 1000, 700).Image();
+        const QImage softened = ResampleBitmap(source, 1200, 800).Image();
+
+        for (const auto waiting : {test::BusyGlobalPool::OnASemaphore, test::BusyGlobalPool::OnTheUiThread}) {
+            const test::BusyGlobalPool busy(waiting);
+            const test::Deadline deadline(30, "Resampling beside a busy pool");
+            QCOMPARE(ResampleBitmap(source, 1000, 700).Image(), smaller);
+            QCOMPARE(ResampleBitmap(source, 1200, 800).Image(), softened);
         }
     }
 

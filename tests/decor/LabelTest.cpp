@@ -1,5 +1,7 @@
 #include "Looks.h"
 
+#include <support/BusyPool.h>
+
 #include <support/Form.h>
 #include <support/Input.h>
 
@@ -180,6 +182,27 @@ private slots:
             QCOMPARE(InkBounds(image, Behind), Shrunk(square, -1));
             QCOMPARE(BoundsOf(image, clBlack), Shrunk(square, 1));
             QVERIFY(std::abs(qRed(image.pixel(square.left(), square.center().y())) - 0x56 / 8) <= 1);
+        }
+    }
+
+    /// A smoothed label repaints alike when the application keeps every thread of Qt's pool waiting, even
+    /// for the very thread that paints.
+    void linearRepaintsBesideABusyPool()
+    {
+        QWidget window;
+        window.resize(1200, 800);
+        auto* label = new TKvPLabel(&window);
+        Prepare(*label, "■ ■ ■", window.size());
+        label->SetLinear(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage calm = window.grab().toImage();
+
+        for (const auto waiting : {BusyGlobalPool::OnASemaphore, BusyGlobalPool::OnTheUiThread}) {
+            const BusyGlobalPool busy(waiting);
+            const Deadline deadline(30, "A smoothed label's repaint beside a busy pool");
+            label->repaint();
+            QCOMPARE(window.grab().toImage(), calm);
         }
     }
 
