@@ -70,40 +70,64 @@ struct WideRecord {
     int changes = 0;
 };
 
+/// QDataWidgetMapper over QSqlTableModel, which reads the row into the edits and writes back what changed.
+struct Mapped {
+    explicit Mapped(WideRecord& record) : record(record), model(nullptr, record.connection.GetSqlDatabase())
+    {
+        model.setTable("T");
+        model.setFilter("ID = 1");
+        model.setEditStrategy(QSqlTableModel::OnManualSubmit);
+        model.select();
+        mapper.setModel(&model);
+        mapper.setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
+        for (int i = 0; i < record.edits.size(); ++i)
+            mapper.addMapping(record.edits[i], i);
+    }
+
+    void Submit()
+    {
+        mapper.toFirst();
+        record.ChangeOne();
+        if (!mapper.submit() || !model.submitAll())
+            qFatal("Not submitted");
+    }
+
+    WideRecord& record;
+    QSqlTableModel model;
+    QDataWidgetMapper mapper;
+};
+
+/// Both read the row again after writing it.
+void Post(WideRecord& record)
+{
+    record.frontEnd.Fetch();
+    record.ChangeOne();
+    record.frontEnd.Post();
+    record.record.Close();
+    record.record.Open();
+}
+
+void CompareRounds(int fields, double goal)
+{
+    WideRecord ours(fields), theirs(fields);
+    ours.Bind();
+    Mapped mapped(theirs);
+    bench::Compare(
+        QStringLiteral("Fetch, change and post %1 fields").arg(fields), [&] { Post(ours); },
+        "QDataWidgetMapper", [&] { mapped.Submit(); }, goal);
+}
+
 } // namespace
 
 TAVERNWICK_BENCHMARK(frontend)
 {
-    WideRecord ours(50), theirs(50), floor(50), large(500);
+    CompareRounds(10, 0.6);
+    CompareRounds(50, 0.45);
+    CompareRounds(200, 0.45);
+
+    WideRecord ours(50), floor(50), large(500);
     ours.Bind();
     large.Bind();
-
-    QSqlTableModel model(nullptr, theirs.connection.GetSqlDatabase());
-    model.setTable("T");
-    model.setFilter("ID = 1");
-    model.setEditStrategy(QSqlTableModel::OnManualSubmit);
-    model.select();
-    QDataWidgetMapper mapper;
-    mapper.setModel(&model);
-    mapper.setSubmitPolicy(QDataWidgetMapper::ManualSubmit);
-    for (int i = 0; i < theirs.edits.size(); ++i)
-        mapper.addMapping(theirs.edits[i], i);
-
-    // Both read the row again after writing it.
-    const auto post = [&] {
-        ours.frontEnd.Fetch();
-        ours.ChangeOne();
-        ours.frontEnd.Post();
-        ours.record.Close();
-        ours.record.Open();
-    };
-    const auto submit = [&] {
-        mapper.toFirst();
-        theirs.ChangeOne();
-        if (!mapper.submit() || !model.submitAll())
-            qFatal("Not submitted");
-    };
-    bench::Compare("Fetch, change and post 50 fields", post, "QDataWidgetMapper", submit, 0.6);
 
     // The least that the same round can cost: the select and the update of the one changed column, prepared
     // once, and the texts of all the edits set from the row.
@@ -125,7 +149,7 @@ TAVERNWICK_BENCHMARK(frontend)
         if (!update.exec() || update.numRowsAffected() != 1)
             qFatal("Not updated");
     };
-    bench::Compare("Fetch, change and post 50 fields", post, "QSqlQuery alone", bare, {});
+    bench::Compare("Fetch, change and post 50 fields", [&] { Post(ours); }, "QSqlQuery alone", bare, {});
     bench::Compare(
         "AutoSetup of 500 items", [&] { large.Bind(); }, "of 50", [&] { ours.Bind(); }, 15);
     bench::Compare(

@@ -10,12 +10,6 @@
 namespace tavernwick {
 namespace {
 
-/// A connection that was closed meanwhile has a new handle, and has dropped its prepared statements.
-quintptr Handle(const QSqlDatabase& database)
-{
-    return quintptr(database.driver()->handle().value<void*>());
-}
-
 /// No driver carries U+0000 or half of a surrogate pair: it would cut the statement short or store another
 /// character.
 void RequireWellFormed(const QString& text)
@@ -45,10 +39,13 @@ QSqlQuery RunOnServer(const QSqlDatabase& server, const QString& text)
 
 } // namespace
 
-TCustomQuery::TCustomQuery(QObject* parent) : TDataSet(parent)
+TCustomQuery::TCustomQuery(QObject* parent)
+    : TDataSet(parent), m_changes(std::make_unique<sqlite::PreparedChanges>())
 {
     m_sql.OnChange = [this] { Close(); };
 }
+
+TCustomQuery::~TCustomQuery() = default;
 
 void TCustomQuery::ExecSQL()
 {
@@ -56,7 +53,7 @@ void TCustomQuery::ExecSQL()
     m_rowsAffected = -1;
     const QSqlDatabase& database = Connect();
     const QString text = m_sql.GetText();
-    m_rowsAffected = sqlite::Drives(database) ? sqlite::Execute(database, text)
+    m_rowsAffected = sqlite::Drives(database) ? m_changes->Execute(database, text)
                                               : RunOnServer(database, text).numRowsAffected();
 }
 
@@ -64,14 +61,21 @@ void TCustomQuery::Load()
 {
     const QSqlDatabase& database = Connect();
     const bool embedded = sqlite::Drives(database);
-    const QString text = embedded ? sqlite::Translate(database, m_sql.GetText()) : m_sql.GetText();
+    if (embedded && m_translatedText != m_sql.GetText()) {
+        const sqlite::Translated translated = sqlite::Translate(database, m_sql.GetText());
+        m_translation = translated.statement;
+        m_translationShape = sqlite::StatementShape(m_translation);
+        m_translatedText = translated.lasting ? std::optional(m_sql.GetText()) : std::nullopt;
+    }
+    const QString text = embedded ? m_translation : m_sql.GetText();
     // A prepared statement must not outlive a change of the schema: Qt would read the old columns. On another
     // connection the question of the schema's state is prepared anew, as on first use.
-    if (embedded && Handle(database) != m_schemaHandle) {
+    if (embedded && HandleOf(database) != m_schemaHandle) {
         m_schemaVersion = QSqlQuery();
-        m_schemaHandle = Handle(database);
+        m_schemaHandle = HandleOf(database);
     }
-    const QString shape = embedded ? sqlite::ResultShape(database, text, m_schemaVersion) : QString();
+    const QString shape =
+        embedded ? sqlite::ResultShape(database, m_translationShape, m_schemaVersion) : QString();
     QSqlQuery onServer;
     QSqlQuery& result =
         embedded ? RunPrepared(database, text, shape) : (onServer = RunOnServer(database, text));
@@ -98,7 +102,7 @@ void TCustomQuery::Load()
 
 QSqlQuery& TCustomQuery::RunPrepared(const QSqlDatabase& database, const QString& text, const QString& shape)
 {
-    const QString key = QString::number(Handle(database)) + u'\n' + shape + u'\n' + text;
+    const QString key = QString::number(HandleOf(database)) + u'\n' + shape + u'\n' + text;
     if (key == m_preparedKey && m_prepared.exec())
         return m_prepared;
     m_preparedKey.clear();

@@ -7,7 +7,14 @@
 #include <QPointer>
 #include <QSqlQuery>
 
+#include <memory>
+#include <optional>
+
 namespace tavernwick {
+
+namespace sqlite {
+class PreparedChanges;
+} // namespace sqlite
 
 /// One SQL statement. Open reads all rows of its result, as a dataset that cannot be edited; ExecSQL runs a
 /// statement that has none. Both throw EDatabaseError, also for a text that the database would not store as
@@ -27,6 +34,7 @@ public:
 
 protected:
     explicit TCustomQuery(QObject* parent);
+    ~TCustomQuery() override;
 
     /// The connection on which to run, or null.
     virtual TCustomConnection* FindConnection() = 0;
@@ -42,6 +50,10 @@ private:
 
     TStringList m_sql;
     int m_rowsAffected = -1;
+    std::unique_ptr<sqlite::PreparedChanges> m_changes;
+    /// The text that was last translated for SQLite, while its translation holds, and what that gave.
+    std::optional<QString> m_translatedText;
+    QString m_translation, m_translationShape;
     /// SQLite is slow to tell the types, so they are kept for the next select of the same shape.
     QString m_resultShape;
     QStringList m_declaredTypes;

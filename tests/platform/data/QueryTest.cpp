@@ -144,6 +144,103 @@ private slots:
         QVERIFY(qAbs(age) < 0.01);
     }
 
+    void aChangeRunAgainWithOtherValuesDoesWhatItsTextSays()
+    {
+        // Each statement runs once as it is, and once with a select in it, which no parameter replaces.
+        ScratchDatabase database;
+        const QString columns =
+            "ID int, S nvarchar(9), I int, R double, D decimal(24,8), B varbinary(4), T text";
+        database.Run("create table A (" + columns + ")");
+        database.Run("create table B (" + columns + ")");
+        TADOQuery query;
+        query.SetConnection(&database.Connection());
+        const auto run = [&](const QString& statement) {
+            query.SetSQL(statement);
+            query.ExecSQL();
+            return query.GetRowsAffected();
+        };
+        const QString rows[] = {
+            "1, N'O''Neil', -5, 12.5, 0.00007919, 0x0AB, ''",
+            "2, '', 9223372036854775807, 1., 1234567.1234, 0x, '007'",
+            "3, N'山田', 007, .5, -0.1, 0x0102, 1",
+            "4, 'a''', 9223372036854775808, 1e3, 123456789012.34567, 0xFF, 1.",
+        };
+        for (const QString& row : rows) {
+            QCOMPARE(run("insert into A (ID, S, I, R, D, B, T) values (" + row + ")"), 1);
+            QCOMPARE(run("insert into B (ID, S, I, R, D, B, T) select " + row), 1);
+        }
+        const QString changes[] = {
+            "set S = S || 'x', R = R + 0.25, I = -3 where ID = 2 and T = '007'",
+            "set T = 5, B = 0x where I = '7' or S = N'O''Neil'",
+            "set D = D - 1.5 where ID in (3, 4)",
+        };
+        for (const QString& change : changes) {
+            const int changed = run("update A " + change);
+            QVERIFY(changed > 0);
+            QCOMPARE(run("update B " + change + " and (select 1)"), changed);
+        }
+        QCOMPARE(run("delete from A where S = N'O''Neil'"), 1);
+        QCOMPARE(run("delete from B where S = N'O''Neil' and (select 1)"), 1);
+
+        const QString select = "select ID, %1 from %2 order by ID";
+        QStringList typed;
+        for (const QString column : {"S", "I", "R", "D", "B", "T"})
+            typed << QString("typeof(%1) || ' ' || quote(%1)").arg(column);
+        QCOMPARE(database.Rows(select.arg(typed.join(u','), "A")),
+                 database.Rows(select.arg(typed.join(u','), "B")));
+        QCOMPARE(database.Rows("select ID, S, T from A order by ID"), "2|x|007; 3|山田|5; 4|a'|1.0");
+    }
+
+    void aChangeRunsAgainOnANewConnectionAndANewTable()
+    {
+        ScratchDatabase database;
+        database.Run("create table T (ID int primary key, N int)");
+        TADOQuery query;
+        query.SetConnection(&database.Connection());
+        const auto insert = [&](int id) {
+            query.SetSQL(QString("insert into T (ID, N) values (%1, 0)").arg(id));
+            query.ExecSQL();
+        };
+        const auto failure = [&](int id) {
+            try {
+                insert(id);
+            } catch (const EDatabaseError& error) {
+                return error.GetMessage();
+            }
+            return QString();
+        };
+        insert(1);
+        database.Connection().Close();
+        insert(2);
+        QCOMPARE(query.GetRowsAffected(), 1);
+        QCOMPARE(failure(2), "UNIQUE constraint failed: T.ID");
+        // Neither run has left the table in use.
+        database.Run("drop table T");
+        database.Run("create table T (ID int primary key, S text)");
+        QCOMPARE(failure(3), "table T has no column named N");
+        database.Run("alter table T add N int");
+        insert(3);
+        QCOMPARE(database.Rows("select ID, N from T"), "3|0");
+    }
+
+    void aSelectOfAnotherDatabaseReadsItOnceItIsAttached()
+    {
+        ScratchDatabase database;
+        database.Run("create table T (ID int)");
+        database.Run("insert into T values (1)");
+        TADOQuery query;
+        query.SetConnection(&database.Connection());
+        query.SetSQL("select ID from other..T");
+        query.Open();
+        QCOMPARE(query.GetField(0).GetAsString(), "1");
+        database.Run("attach ':memory:' as other");
+        database.Run("create table other..T (ID int)");
+        database.Run("insert into other..T values (2)");
+        query.Close();
+        query.Open();
+        QCOMPARE(query.GetField(0).GetAsString(), "2");
+    }
+
     void smallIntegersAndDoublesArriveWhole_data() { ScratchDatabase::TestOnEachEngine(); }
     void smallIntegersAndDoublesArriveWhole()
     {

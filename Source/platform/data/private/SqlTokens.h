@@ -13,7 +13,8 @@ struct SqlToken {
         String,     ///< with its quotes, and its prefix if it has one
         Binary,     ///< 0x and hexadecimal digits
         Number,
-        Symbol, ///< any other character
+        Symbol,    ///< any other character
+        Parameter, ///< a ? that stands for a literal taken out of the statement, or an expression of it
     };
 
     Kind kind = Symbol;

@@ -5,6 +5,7 @@
 
 #include <QScopeGuard>
 #include <QSqlError>
+#include <QSqlResult>
 
 namespace tavernwick::sqlite {
 namespace {
@@ -68,15 +69,69 @@ void KeepRowVersions(const QSqlDatabase& database)
         AddRowVersionTriggers(database, column[0].toString(), column[1].toString());
 }
 
+/// Closing the connection finalizes the statements that were prepared on it.
+bool IsPrepared(const QSqlQuery& query)
+{
+    const QVariant handle = query.result() ? query.result()->handle() : QVariant();
+    return handle.metaType().flags().testFlag(QMetaType::IsPointer) &&
+           *static_cast<void* const*>(handle.constData());
+}
+
+/// As many as a form uses: an insert, an update and a delete, and some more.
+constexpr size_t KeptStatements = 8;
+
 } // namespace
 
 int Execute(const QSqlDatabase& database, const QString& text)
 {
-    const QString statement = Translate(database, text);
+    const QString statement = Translate(database, text).statement;
     const int changed = RunStatement(database, statement).numRowsAffected();
     const auto begins = [&](QStringView words) { return statement.startsWith(words, Qt::CaseInsensitive); };
     if (begins(u"create table") || begins(u"alter table"))
         KeepRowVersions(database);
+    return changed;
+}
+
+int PreparedChanges::Execute(const QSqlDatabase& database, const QString& text)
+{
+    const std::optional<Parameterized> parameterized = Parameterize(text);
+    if (!parameterized)
+        return sqlite::Execute(database, text);
+
+    const QString key = QString::number(HandleOf(database)) + u'\n' + parameterized->key;
+    auto found = std::ranges::find(m_recent, key, &Prepared::key);
+    if (found != m_recent.end() && !IsPrepared(found->query)) {
+        m_recent.erase(found);
+        found = m_recent.end();
+    }
+    QSqlQuery once;
+    QSqlQuery* query = &once;
+    if (found == m_recent.end()) {
+        const Translated translated = Translate(database, parameterized->tokens);
+        once = QSqlQuery(database);
+        once.setForwardOnly(true);
+        if (!once.prepare(translated.statement))
+            return sqlite::Execute(database, text); // which fails in the words that it always did
+        if (translated.lasting) {
+            m_recent.insert(m_recent.begin(), {key, std::move(once)});
+            if (m_recent.size() > KeptStatements)
+                m_recent.pop_back();
+            query = &m_recent.front().query;
+        }
+    } else {
+        std::rotate(m_recent.begin(), found, found + 1);
+        query = &m_recent.front().query;
+    }
+
+    for (qsizetype i = 0; i < parameterized->values.size(); ++i)
+        query->bindValue(int(i), parameterized->values[i]);
+    const bool done = query->exec();
+    const QSqlError error = query->lastError();
+    const int changed = query->numRowsAffected();
+    // A statement that is left running locks its table against a change of the schema.
+    query->finish();
+    if (!done)
+        ThrowSqlError(error);
     return changed;
 }
 
@@ -95,7 +150,17 @@ QStringList DeclaredTypes(const QSqlDatabase& database, const QString& select)
     return types;
 }
 
-QString ResultShape(const QSqlDatabase& database, const QString& select, QSqlQuery& schemaVersion)
+QString StatementShape(const QString& select)
+{
+    QString shape;
+    for (const SqlToken& token : ReadSqlTokens(select)) {
+        if (token.IsName() || token.kind == SqlToken::Symbol)
+            shape += u' ' + token.text;
+    }
+    return shape;
+}
+
+QString ResultShape(const QSqlDatabase& database, const QString& statementShape, QSqlQuery& schemaVersion)
 {
     const auto run = [&] { return schemaVersion.exec() && schemaVersion.next(); };
     if (!run()) { // not yet prepared, or prepared on a connection that was closed since
@@ -106,12 +171,7 @@ QString ResultShape(const QSqlDatabase& database, const QString& select, QSqlQue
     }
     const QString version = schemaVersion.value(0).toString();
     schemaVersion.finish();
-    QString shape = database.connectionName() + u' ' + database.databaseName() + u' ' + version;
-    for (const SqlToken& token : ReadSqlTokens(select)) {
-        if (token.IsName() || token.kind == SqlToken::Symbol)
-            shape += u' ' + token.text;
-    }
-    return shape;
+    return database.connectionName() + u' ' + database.databaseName() + u' ' + version + statementShape;
 }
 
 } // namespace tavernwick::sqlite

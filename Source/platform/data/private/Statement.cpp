@@ -21,6 +21,11 @@ QSql::NumericalPrecisionPolicy OdbcPrecision(const QSqlField& column)
 
 } // namespace
 
+quintptr HandleOf(const QSqlDatabase& database)
+{
+    return quintptr(database.driver()->handle().value<void*>());
+}
+
 void ThrowSqlError(const QSqlError& error)
 {
     const QString text = error.databaseText().trimmed().isEmpty() ? error.text() : error.databaseText();

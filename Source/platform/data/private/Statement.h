@@ -9,6 +9,9 @@
 
 namespace tavernwick {
 
+/// The driver's own handle of the connection.
+quintptr HandleOf(const QSqlDatabase& database);
+
 [[noreturn]] void ThrowSqlError(const QSqlError& error);
 
 /// Sends the text as it is. Decimals in the result keep all their digits.
