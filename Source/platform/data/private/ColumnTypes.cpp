@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlRecord>
 
@@ -130,6 +131,47 @@ std::optional<TFieldDef> DefineByDeclaration(const QString& name, const QString&
     return TFieldDef{name, *type, size, false, scale};
 }
 
+/// The forms that SQLite's date and time functions read besides ours: a date followed by blanks or "T" and a
+/// time, an hour up to 24, any digits of a fraction, and a zone, "Z" or an offset. A time alone counts from
+/// day 0 as SQLite's does from 2000-01-01, so 24:00 is day 1. A moment with a zone is given in the program's
+/// local time.
+std::optional<TDateTime> ReadSqliteMoment(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral(
+        R"(\A(?:(\d{4})-(\d\d)-(\d\d)[\sT]*)?)"
+        R"((?:(\d\d):(\d\d)(?::(\d\d)(?:\.(\d+))?)?\s*(?:([Zz])|([-+])(\d\d):(\d\d))?)?\s*\z)"));
+    const QRegularExpressionMatch parts = form.match(text);
+    const bool dated = parts.hasCaptured(1);
+    if (!parts.hasMatch() || (!dated && !parts.hasCaptured(4)))
+        return std::nullopt;
+    const auto number = [&](int part) { return parts.captured(part).toInt(); };
+    const QDate firstDay(2000, 1, 1);
+    const QDate day = dated ? QDate(number(1), number(2), number(3)) : firstDay;
+    const int hour = number(4), minute = number(5), second = number(6);
+    const int zoneHours = number(10), zoneMinutes = number(11);
+    if (!day.isValid() || hour > 24 || minute > 59 || second > 59 || zoneHours > 14 || zoneMinutes > 59)
+        return std::nullopt;
+
+    // The clock as written, counted in UTC, where no day lacks an hour.
+    const qint64 milliseconds = qRound64(("0." + parts.captured(7)).toDouble() * 1000);
+    QDateTime moment = QDateTime(day, QTime(0, 0), Qt::UTC)
+                           .addMSecs(((hour * 60 + minute) * 60 + second) * 1000 + milliseconds);
+    if (parts.hasCaptured(8) || parts.hasCaptured(9)) {
+        const int offset = (zoneHours * 60 + zoneMinutes) * 60;
+        moment = moment.addSecs(parts.captured(9) == u"-" ? offset : -offset).toLocalTime();
+    }
+    const QDate shown =
+        dated ? moment.date() : DecodeDateTime(0).date.addDays(firstDay.daysTo(moment.date()));
+    return EncodeDateTime(shown, moment.time());
+}
+
+/// Our own forms first, then SQLite's.
+std::optional<TDateTime> ReadStoredMoment(const QString& text)
+{
+    const auto moment = ReadSqlDateTime(text);
+    return moment ? moment : ReadSqliteMoment(text);
+}
+
 FieldValue FromText(const QString& text, TFieldType type)
 {
     const bool number = ClassOf(type) == FieldClass::Numeric;
@@ -138,7 +180,7 @@ FieldValue FromText(const QString& text, TFieldType type)
         return {};
     if (const auto value = number ? Decimal::Parse(text) : std::nullopt)
         return *value;
-    if (const auto value = moment ? ReadSqlDateTime(text) : std::nullopt)
+    if (const auto value = moment ? ReadStoredMoment(text) : std::nullopt)
         return *value;
     return text;
 }
