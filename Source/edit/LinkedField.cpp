@@ -146,17 +146,22 @@ void LinkedField::PushLinks(Pending& pending) const
 
 void LinkedField::DummyEnter()
 {
+    Forward();
+}
+
+MoveOutcome LinkedField::Forward()
+{
     QSet<const LinkedField*> passed{this};
     for (const LinkedField* field = this;;) {
         QWidget* link = field->LinkTowards(ArrowOf(m_direction));
         LinkedField* next = Of(link);
         if (!next || next->HasHandedOn())
-            return;
+            return MoveOutcome::Refused;
         next->m_direction = m_direction;
         if (IsActiveChain(link))
             return MoveFocusTo(link);
         if (passed.contains(next))
-            return;
+            return MoveOutcome::Refused;
         passed.insert(next);
         field = next;
     }
@@ -168,39 +173,26 @@ LinkedField::Sent LinkedField::SendFocus(Word direction)
     LinkedField* field = Of(link);
     if (field)
         field->m_direction = direction;
-    const QPointer<QWidget> alive(m_control.Widget());
-    const QPointer<QWidget> target(link);
-    const quint64 rescues = FocusRescueNumber();
+    MoveOutcome outcome;
     Sent sent = Sent::ToTheLink;
     if (IsActiveChain(link)) {
-        MoveFocusTo(link);
+        outcome = MoveFocusTo(link);
     } else if (field) {
-        field->DummyEnter();
+        outcome = field->Forward();
         sent = Sent::PastTheLink;
     } else {
         return Sent::Nowhere;
     }
-    // A handler of this field's exit has destroyed, hidden or disabled the field that the focus went to. The
-    // move ends here, and this field, which has been left, is entered again as by the move; where it can no
-    // longer have the focus, the focus has gone on to another field, which is no move either.
-    const QWidget* const now = alive ? alive->window()->focusWidget() : nullptr;
-    const bool stranded = !now || !now->isEnabled() || !now->isVisibleTo(now->window());
-    const bool lost = (sent == Sent::ToTheLink && !target) || rescues != FocusRescueNumber() ||
-                      (alive && alive->window()->isVisible() && stranded);
-    if (alive && lost) {
-        m_direction = direction;
-        m_control.SetFocus();
-        return Sent::Back;
-    }
-    return sent;
+    return outcome == MoveOutcome::Rescued ? Sent::Stopped : sent;
 }
 
 void LinkedField::FinishMove(Word direction)
 {
     if (m_control.Focused())
-        LeaveAndEnterAgain(m_control.Widget());
-    else
-        emit OnMove(m_control.Widget(), direction);
+        return LeaveAndEnterAgain(m_control.Widget());
+    // A handler of the move may take away the field that it has reached.
+    const FocusFallback fallback(m_control.Widget());
+    emit OnMove(m_control.Widget(), direction);
 }
 
 void LinkedField::KeyStep(Word direction, Word& key)
@@ -209,7 +201,7 @@ void LinkedField::KeyStep(Word direction, Word& key)
     const Sent sent = SendFocus(direction);
     if (sent != Sent::Nowhere)
         key = 0;
-    if (alive && sent != Sent::Back)
+    if (alive && sent != Sent::Stopped)
         FinishMove(direction);
 }
 
@@ -238,6 +230,8 @@ void LinkedField::TabReleased(Word& key, TShiftState shift)
 bool LinkedField::Admit(bool readOnly, bool (*reaches)(const QWidget*))
 {
     ChainMoving = false;
+    if (FocusComesBack(m_control.Widget()))
+        return true;
     if (readOnly || !IsActiveChain(m_control.Widget())) {
         PassThrough();
         return false;
@@ -256,7 +250,7 @@ bool LinkedField::Admit(bool readOnly, bool (*reaches)(const QWidget*))
 
 void LinkedField::PassThrough()
 {
-    m_handedOnInMove = FocusMoveNumber();
+    m_handedOnInMove = MoveUnderWay();
     const bool moving = IsArrow(ArrowOf(m_direction));
     QWidget* link = moving ? LinkTowards(ArrowOf(m_direction)) : m_undefined.data();
     LinkedField* field = Of(link);
@@ -279,7 +273,7 @@ void LinkedField::PassThrough()
 /// Returns False when the target has had its turn in this move: a ring ends here.
 bool LinkedField::HandOn(LinkedField& target)
 {
-    m_handedOnInMove = FocusMoveNumber();
+    m_handedOnInMove = MoveUnderWay();
     if (target.HasHandedOn())
         return false;
 

@@ -89,8 +89,9 @@ public:
     virtual void OnModifyEx(QObject* sender, bool& accept) = 0;
 
 protected:
-    /// Back: the field that the focus went to was destroyed on the way, and the focus is here again.
-    enum class Sent { Nowhere, ToTheLink, PastTheLink, Back };
+    /// Stopped: a handler took away the field that the focus was going to, and the focus is back here, or in
+    /// the next field when this one was taken away too.
+    enum class Sent { Nowhere, ToTheLink, PastTheLink, Stopped };
 
     explicit LinkedField(WinControlCore& control);
     virtual ~LinkedField();
@@ -143,7 +144,9 @@ private:
 
     void PassThrough();
     bool HandOn(LinkedField& target);
-    bool HasHandedOn() const { return m_handedOnInMove == FocusMoveNumber(); }
+    bool HasHandedOn() const { return m_handedOnInMove == MoveUnderWay(); }
+    /// DummyEnter, with what became of the move.
+    MoveOutcome Forward();
 
     WinControlCore& m_control;
     std::array<Link<QWidget>, 4> m_links;

@@ -229,7 +229,7 @@ private slots:
             {"Exit", "-b", "{Down}", "a: a.Exit a.Enter"},
             {"Exit", "-b", "7{Tab}", "a: a.Modified a.Exit a.Enter"},
             {"Exit", "-b", "1234", "a: a.Modified a.Exit a.Enter"}, // it fills up and moves on
-            {"Exit", "^b", "7{Down}", "a: a.Modified a.Exit b.Exit a.Enter"},
+            {"Exit", "^b", "7{Down}", "a: a.Modified a.Exit a.Enter"},
             {"Modified", "~b", "7{Down}", "a: a.Modified a.Exit a.Enter"},
             {"Modified", "-a-b", "7{Return}", "c: a.Modified c.Enter"},
             {"Exit", "-a-b", "7{Down}", "c: a.Modified a.Exit c.Enter"},

@@ -114,6 +114,38 @@ private slots:
         sheet.grid->InsertLine(1);
         QCOMPARE(sheet.Cells(), "|12|");
     }
+
+    void aHandlerThatTakesAwayWhereTheFocusWasGoingLeavesItInTheGrid()
+    {
+        for (const QString move : {"Tab", "OutOfCells"}) {
+            for (const QString taking : {"hides", "disables", "destroys", "reparents"}) {
+                Sheet sheet("{}", 1);
+                QWidget elsewhere;
+                auto* ok = sheet.Add<QPushButton>("ok");
+                connect(ok, &QPushButton::clicked, [&] { sheet.log << "ok.Clicked"; });
+                QPointer<QLineEdit> after = sheet.after;
+                connect(sheet.grid, &TQDBGrid::OnExit, [&] {
+                    if (!after)
+                        return;
+                    if (taking == "hides")
+                        after->hide();
+                    else if (taking == "disables")
+                        after->setEnabled(false);
+                    else if (taking == "destroys")
+                        delete after;
+                    else
+                        after->setParent(&elsewhere);
+                });
+                // Qt's own setFocus does not survive a handler that destroys its widget.
+                connect(sheet.grid, &TQDBGrid::OnOutOfCells, [&] { MoveFocusTo(after); });
+                sheet.Open();
+                Type(move == "Tab" ? "7{Tab}" : "7{Return}");
+                QCOMPARE(move + " " + taking + ": " + sheet.FocusName() + " " + sheet.TakeLog(),
+                         move + " " + taking + ": grid Modified(1,1) crFwd");
+                QCOMPARE(ApplicationComponent, sheet.grid);
+            }
+        }
+    }
 };
 
 TAVERNWICK_TEST(GridLeavingTest)

@@ -7,16 +7,33 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
-#include <memory>
-
 namespace tavernwick {
+
+using Chain = QList<QPointer<QWidget>>;
+
+/// What the focus order knows of one window.
+struct WindowFocus {
+    Chain entered;                   ///< the controls that have had DoEnter and no DoExit since
+    QPointer<QWidget> lastFocus;     ///< the focus as the last settling found it, never a menu bar
+    QList<FocusFallback*> fallbacks; ///< those that live, the oldest first
+    QPointer<QWidget> returningTo;   ///< the control that a rescue is giving the focus back to
+    int holds = 0;
+    int depth = 0;        ///< settlings under way, one inside the other
+    bool leaving = false; ///< a DoExit is running
+    bool escaped = false; ///< Qt moved the focus on by itself, from a widget that could no longer hold it
+};
+
 namespace {
 
 /// Controls that hand the focus on in DoEnter nest their moves. Beyond this depth a move waits for the
 /// enclosing one, so that a long run of them cannot exhaust the stack.
 constexpr int DeepestNesting = 32;
+/// So that handlers that take away every control which the focus is given back to cannot keep a move going.
+constexpr int MostRescuesInOneMove = 8;
 
-using Chain = QList<QPointer<QWidget>>;
+quint64 moveNumber = 0;
+/// The control whose DoEnter a rescue is running.
+const QWidget* comingBack = nullptr;
 
 WinControlCore* AsControl(QWidget* widget)
 {
@@ -42,70 +59,22 @@ bool StartsWith(const Chain& chain, const Chain& front)
     return chain.mid(0, front.size()) == front;
 }
 
-struct WindowState {
-    Chain entered; ///< the controls that have had DoEnter and no DoExit since
-    QPointer<QWidget> focusBeforeMenu;
-    bool leaving = false;
-    int depth = 0;
-};
-
 /// Lives while exits and entries run.
 class Move
 {
 public:
-    Move(WindowState& state, quint64& number) : m_state(state), m_number(number)
+    explicit Move(WindowFocus& state) : m_state(state) { moveNumber += m_state.depth++ == 0; }
+    ~Move()
     {
-        m_number += m_state.depth++ == 0;
-    }
-    ~Move() { m_number += --m_state.depth == 0; }
-
-private:
-    WindowState& m_state;
-    quint64& m_number;
-};
-
-/// A handler of an exit may destroy, hide or disable the control that had the focus, and with it the one that
-/// was to get it. Qt may then leave the window with no focus at all, and the keys typed next go nowhere.
-/// Instead the focus goes on to the next control after it in the window's order that can take the focus by a
-/// click or a key.
-class FocusRescue
-{
-public:
-    explicit FocusRescue(QWidget* focus) : m_focus(focus), m_window(focus ? focus->window() : nullptr)
-    {
-        for (QWidget* next = focus ? focus->nextInFocusChain() : nullptr; next && next != focus;
-             next = next->nextInFocusChain()) {
-            if (next->focusPolicy() != Qt::NoFocus)
-                m_following.append(next);
+        if (--m_state.depth == 0) {
+            ++moveNumber;
+            m_state.returningTo = nullptr;
         }
     }
-
-    ~FocusRescue()
-    {
-        if (!m_window || !m_window->isVisible() || m_window->focusWidget() || CanTakeFocus(m_focus))
-            return;
-        for (const QPointer<QWidget>& next : std::as_const(m_following)) {
-            if (CanTakeFocus(next)) {
-                ++Rescues;
-                MoveFocusTo(next);
-                return;
-            }
-        }
-    }
-    Q_DISABLE_COPY_MOVE(FocusRescue)
-
-    static inline quint64 Rescues = 0;
+    Q_DISABLE_COPY_MOVE(Move)
 
 private:
-    bool CanTakeFocus(const QWidget* widget) const
-    {
-        return widget && widget->window() == m_window && widget->isEnabled() &&
-               widget->isVisibleTo(m_window) && widget->focusPolicy() != Qt::NoFocus;
-    }
-
-    const QPointer<QWidget> m_focus;
-    const QPointer<QWidget> m_window;
-    QList<QPointer<QWidget>> m_following;
+    WindowFocus& m_state;
 };
 
 } // namespace
@@ -116,25 +85,30 @@ class FocusOrder : public QObject
 public:
     static FocusOrder& Instance()
     {
-        static QPointer<FocusOrder> instance;
         if (!instance)
             instance = new FocusOrder;
         return *instance;
     }
+
+    static FocusOrder* Existing() { return instance; }
 
     /// Runs exits and entries until they match the window's focus.
     void Settle(const QPointer<QWidget>& window, bool byMouse = false)
     {
         if (!window || !window->isVisible())
             return;
-        const std::shared_ptr<WindowState> state = StateOf(window);
+        const std::shared_ptr<WindowFocus> state = StateOf(window);
         if (state->leaving || state->depth >= DeepestNesting)
             return;
 
-        const Move move(*state, moveNumber);
+        const Move move(*state);
+        int rescues = 0;
         while (window && window->isVisible()) {
-            state->focusBeforeMenu = FocusOf(window);
-            const Chain wanted = ControlsAround(state->focusBeforeMenu);
+            QWidget* focus = FocusOf(window);
+            if (Escaped(*state, focus, window) && rescues++ < MostRescuesInOneMove && Rescue(*state, window))
+                continue;
+            state->lastFocus = focus;
+            const Chain wanted = ControlsAround(focus);
             if (state->entered == wanted)
                 break;
             if (StartsWith(wanted, state->entered))
@@ -147,29 +121,39 @@ public:
     void Reenter(const QPointer<QWidget>& widget)
     {
         const QPointer<QWidget> window = widget->window();
-        const std::shared_ptr<WindowState> state = StateOf(window);
+        const std::shared_ptr<WindowFocus> state = StateOf(window);
         if (state->leaving || !state->entered.endsWith(widget))
             return;
 
-        const FocusRescue rescue(widget);
-        const Move move(*state, moveNumber);
+        const FocusFallback fallback(widget);
+        const Move move(*state);
         if (RunExit(*state))
             Guarded([&] { AsControl(widget)->DoEnter(); });
         Settle(window);
     }
 
-    std::shared_ptr<WindowState> StateOf(const QWidget* window)
+    std::shared_ptr<WindowFocus> StateOf(const QWidget* window)
     {
-        std::shared_ptr<WindowState>& state = m_windows[window];
+        std::shared_ptr<WindowFocus>& state = m_windows[window];
         if (!state) {
-            state = std::make_shared<WindowState>();
+            state = std::make_shared<WindowFocus>();
             connect(window, &QObject::destroyed, this, [this, window] { m_windows.remove(window); });
         }
         return state;
     }
 
-    int holds = 0;
-    quint64 moveNumber = 0;
+    void Forget(QWidget* control)
+    {
+        const auto state = m_windows.constFind(control->window());
+        if (state == m_windows.cend())
+            return;
+        for (FocusFallback* fallback : std::as_const((*state)->fallbacks)) {
+            if (fallback->m_control == control) {
+                fallback->m_followingDestroyed = fallback->Following();
+                fallback->m_control = nullptr; // Qt's destructor, still to come, may move the focus
+            }
+        }
+    }
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
@@ -202,15 +186,23 @@ private:
 
     void FocusChanged(QWidget* old, QWidget* now)
     {
-        if (holds > 0 || !(old || now))
+        if (!(old || now))
             return;
         const QPointer<QWidget> window = (now ? now : old)->window();
+        const std::shared_ptr<WindowFocus> state = StateOf(window);
+        state->escaped = old && now && old->window() == window && !CanTakeFocus(old, window);
+        if (state->holds > 0)
+            return;
         // A click moves the focus just before its press arrives, and is settled there so that it can be
         // refused. The wheel moves the focus for the same reason, with no press to follow.
-        if (now && m_reason == Qt::MouseFocusReason)
+        if (now && m_reason == Qt::MouseFocusReason) {
             QTimer::singleShot(0, this, [this, window] { Settle(window, true); });
-        else
+        } else if (!now || state->escaped) {
+            Settle(window); // no move: what Qt did stands, unless a move is under way
+        } else {
+            const FocusFallback fallback(state->lastFocus);
             Settle(window);
+        }
     }
 
     /// Returns whether the focus stayed where the click put it, and the press is still on: a message box
@@ -220,26 +212,69 @@ private:
         const QPointer<QWidget> window = receiver->window();
         const Chain clicked = ControlsAround(FocusOf(window));
         const Qt::MouseButtons held = QGuiApplication::mouseButtons();
-        Settle(window, true);
+        {
+            const FocusFallback fallback(StateOf(window)->lastFocus);
+            Settle(window, true);
+        }
         return receiver && window && ControlsAround(FocusOf(window)) == clicked &&
                QGuiApplication::mouseButtons() == held;
     }
 
-    static void Enter(WindowState& state, const QPointer<QWidget>& widget, bool byMouse)
+    /// Whether a move under way has lost its way: the focus is nowhere, on a widget that cannot hold it, or
+    /// where Qt sent it from one that could no longer hold it.
+    static bool Escaped(const WindowFocus& state, const QWidget* focus, const QWidget* window)
+    {
+        return !state.fallbacks.isEmpty() && (state.escaped || !CanTakeFocus(focus, window));
+    }
+
+    /// Gives the focus back to the first fallback, or on to the next control after it that can take it.
+    /// Returns whether the focus is there.
+    static bool Rescue(WindowFocus& state, QWidget* window)
+    {
+        const FocusFallback& fallback = *state.fallbacks.first();
+        state.escaped = false;
+        for (FocusFallback* each : std::as_const(state.fallbacks))
+            each->m_rescued = true;
+
+        QWidget* target = CanTakeFocus(fallback.m_control, window) ? fallback.m_control.data() : nullptr;
+        if (!target) {
+            for (const QPointer<QWidget>& next : fallback.Following()) {
+                if (next && CanTakeFocus(next, window)) {
+                    target = next;
+                    break;
+                }
+            }
+        }
+        if (!target)
+            return false;
+        state.returningTo = target == fallback.m_control ? target : nullptr;
+        ++state.holds;
+        target->setFocus(Qt::OtherFocusReason);
+        --state.holds;
+        return FocusOf(window) == target;
+    }
+
+    static void Enter(WindowFocus& state, const QPointer<QWidget>& widget, bool byMouse)
     {
         state.entered.append(widget);
-        Guarded([&] { AsControl(widget)->DoEnter(); });
+        const bool back = state.returningTo == widget;
+        if (back)
+            state.returningTo = nullptr;
+        {
+            const QScopedValueRollback rescue(comingBack, back ? widget.data() : comingBack);
+            Guarded([&] { AsControl(widget)->DoEnter(); });
+        }
         Arrive(widget, byMouse);
     }
 
-    static void Leave(WindowState& state)
+    static void Leave(WindowFocus& state)
     {
         if (RunExit(state))
             Arrive(state.entered.last(), false);
     }
 
     /// Returns whether the innermost control has the focus after its DoExit. Then it stays entered.
-    static bool RunExit(WindowState& state)
+    static bool RunExit(WindowFocus& state)
     {
         const QPointer<QWidget> widget = state.entered.last();
         if (WinControlCore* control = AsControl(widget)) {
@@ -258,7 +293,8 @@ private:
             Guarded([&] { control->FocusArrived(byMouse); });
     }
 
-    QHash<const QWidget*, std::shared_ptr<WindowState>> m_windows;
+    static inline QPointer<FocusOrder> instance;
+    QHash<const QWidget*, std::shared_ptr<WindowFocus>> m_windows;
     Qt::FocusReason m_reason = Qt::OtherFocusReason;
     bool m_clickRefused = false;
 };
@@ -274,17 +310,32 @@ QWidget* FocusOf(const QWidget* window)
         return nullptr;
     // A menu bar takes Qt's focus while it is worked with the keyboard.
     QWidget* focus = window->focusWidget();
-    return qobject_cast<QMenuBar*>(focus) ? FocusOrder::Instance().StateOf(window)->focusBeforeMenu.data()
-                                          : focus;
+    return qobject_cast<QMenuBar*>(focus) ? FocusOrder::Instance().StateOf(window)->lastFocus.data() : focus;
 }
 
-void MoveFocusTo(QWidget* widget)
+bool CanTakeFocus(const QWidget* widget, const QWidget* window)
 {
-    if (!widget || !widget->isEnabled() || !(widget->isWindow() || widget->isVisibleTo(widget->window())))
-        return;
-    const FocusRescue rescue(QApplication::focusWidget());
-    const FocusHold hold(widget);
-    widget->setFocus(Qt::TabFocusReason);
+    return widget && window && widget->window() == window && widget->isEnabled() &&
+           (widget == window || widget->isVisibleTo(window));
+}
+
+MoveOutcome MoveFocusTo(QWidget* widget)
+{
+    if (!widget || !CanTakeFocus(widget, widget->window()))
+        return MoveOutcome::Refused;
+    const QPointer<QWidget> window = widget->window();
+    const QPointer<QWidget> origin = FocusOf(window);
+    const FocusFallback fallback(origin);
+    {
+        const FocusHold hold(widget);
+        widget->setFocus(Qt::TabFocusReason);
+    }
+    if (fallback.Rescued())
+        return MoveOutcome::Rescued;
+    const QWidget* now = window ? FocusOf(window) : nullptr;
+    if (!now)
+        return MoveOutcome::Lost;
+    return now == origin && origin != widget ? MoveOutcome::Refused : MoveOutcome::Arrived;
 }
 
 void LeaveAndEnterAgain(QWidget* control)
@@ -292,25 +343,61 @@ void LeaveAndEnterAgain(QWidget* control)
     FocusOrder::Instance().Reenter(control);
 }
 
-quint64 FocusRescueNumber()
+bool FocusComesBack(const QWidget* control)
 {
-    return FocusRescue::Rescues;
+    return control && control == comingBack;
 }
 
-quint64 FocusMoveNumber()
+quint64 MoveUnderWay()
 {
-    return FocusOrder::Instance().moveNumber;
+    return moveNumber;
 }
 
-FocusHold::FocusHold(const QWidget* widget) : m_window(widget->window())
+void ForgetFocusOf(QWidget* control)
 {
-    ++FocusOrder::Instance().holds;
+    if (FocusOrder* order = FocusOrder::Existing())
+        order->Forget(control);
+}
+
+FocusHold::FocusHold(const QWidget* widget)
+    : m_window(widget->window()), m_state(FocusOrder::Instance().StateOf(m_window))
+{
+    ++m_state->holds;
 }
 
 FocusHold::~FocusHold()
 {
-    --FocusOrder::Instance().holds;
+    --m_state->holds;
     FocusOrder::Instance().Settle(m_window);
+}
+
+FocusFallback::FocusFallback(QWidget* control) : m_control(control)
+{
+    if (!control)
+        return;
+    m_state = FocusOrder::Instance().StateOf(control->window());
+    if (m_state->fallbacks.isEmpty())
+        m_state->escaped = false; // what Qt did before this move is not its concern
+    m_state->fallbacks.append(this);
+}
+
+FocusFallback::~FocusFallback()
+{
+    if (m_state)
+        m_state->fallbacks.removeOne(this);
+}
+
+QList<QPointer<QWidget>> FocusFallback::Following() const
+{
+    if (m_followingDestroyed || !m_control)
+        return m_followingDestroyed.value_or(QList<QPointer<QWidget>>());
+    QList<QPointer<QWidget>> following;
+    for (QWidget* next = m_control->nextInFocusChain(); next && next != m_control;
+         next = next->nextInFocusChain()) {
+        if (next->focusPolicy() != Qt::NoFocus)
+            following.append(next);
+    }
+    return following;
 }
 
 } // namespace tavernwick

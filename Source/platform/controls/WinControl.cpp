@@ -16,6 +16,11 @@ WinControlCore::WinControlCore(QWidget* widget) : ControlCore(widget)
     WatchFocus();
 }
 
+WinControlCore::~WinControlCore()
+{
+    ForgetFocusOf(Widget());
+}
+
 bool WinControlCore::Focused() const
 {
     const QWidget* focus = FocusOf(Widget()->window());

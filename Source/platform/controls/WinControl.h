@@ -36,6 +36,8 @@ public:
     virtual void OnKeyPress(QObject* sender, char32_t& key) = 0;
     virtual void OnKeyUp(QObject* sender, Word& key, TShiftState shift) = 0;
 
+    ~WinControlCore() override;
+
 protected:
     explicit WinControlCore(QWidget* widget);
 
@@ -101,6 +103,7 @@ protected:
             this->keyPressEvent(press);
             return true;
         }
+        const FocusFallback fallback(this);
         const FocusHold hold(this);
         return Base::event(event);
     }
