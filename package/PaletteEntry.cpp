@@ -28,19 +28,42 @@ QString UntranslatedTexts(const QMetaObject& type)
     return xml;
 }
 
-/// What a component has when it is dropped on a form.
-QString FirstProperties(QWidget& sample, const QString& objectName)
+/// A property that a component has when it is dropped on a form, and that it has not by default.
+struct FirstProperty {
+    QString name;
+    QVariant value;
+    bool stored; ///< one of the library's, rather than Qt's
+};
+
+/// What makes a dropped component visible and whole. An edit sits in a panel by default, without a frame, and
+/// a label without a caption could not be found.
+QList<FirstProperty> FirstProperties(QWidget& sample, const QString& objectName)
 {
-    const QString xml =
-        QStringLiteral("<property name='%1' stdset='0'><string notr='%2'>%3</string></property>");
-    // A label without a caption could not be found.
+    if (sample.inherits("QLineEdit"))
+        return {{"frame", true, false}};
     if (sample.inherits("tavernwick::TCustomLabel"))
-        return xml.arg("Caption", "false", objectName);
-    // The collection editor can keep a text untranslatable, but not make it so.
+        return {{"Caption", objectName, true}};
     if (auto* owner = dynamic_cast<CollectionOwner*>(&sample))
-        return xml.arg(owner->GetCollectionProperty(), "true",
-                       owner->GetCollection().GetText().toHtmlEscaped());
+        return {{owner->GetCollectionProperty(), owner->GetCollection().GetText(), true}};
     return {};
+}
+
+QString FirstPropertiesXml(const QList<FirstProperty>& properties)
+{
+    QString xml;
+    for (const FirstProperty& property : properties) {
+        const bool text = property.value.typeId() == QMetaType::QString;
+        // The collection editor can keep a text untranslatable, but not make it so; only a caption is for
+        // translators.
+        const QString value =
+            !text ? QStringLiteral("<bool>%1</bool>").arg(property.value.toBool() ? "true" : "false")
+                  : QStringLiteral("<string notr='%1'>%2</string>")
+                        .arg(property.name == "Caption" ? "false" : "true",
+                             property.value.toString().toHtmlEscaped());
+        xml += QStringLiteral("<property name='%1'%2>%3</property>")
+                   .arg(property.name, property.stored ? " stdset='0'" : "", value);
+    }
+    return xml;
 }
 
 } // namespace
@@ -62,11 +85,18 @@ bool PaletteEntry::isContainer() const
 
 QString PaletteEntry::domXml() const
 {
-    const std::unique_ptr<QWidget> sample(m_class.create(nullptr));
-    const QSize size = sample->testAttribute(Qt::WA_Resized) ? sample->size() : sample->sizeHint();
-
     QString objectName = ShortClassName(*m_class.type).mid(1);
     objectName[0] = objectName[0].toLower();
+
+    // The first size is that of a sample with the first properties: a label that sizes itself to its caption
+    // does so, and an edit with a frame needs the room for it.
+    const std::unique_ptr<QWidget> sample(m_class.create(nullptr));
+    const QList<FirstProperty> properties = FirstProperties(*sample, objectName);
+    for (const FirstProperty& property : properties)
+        sample->setProperty(property.name.toLatin1(), property.value);
+    const QSize size = sample->testAttribute(Qt::WA_Resized)
+                           ? sample->size().expandedTo(sample->minimumSizeHint())
+                           : sample->sizeHint();
 
     return QStringLiteral("<ui language='c++' displayname='%1'>"
                           " <widget class='%2' name='%3'>"
@@ -81,7 +111,7 @@ QString PaletteEntry::domXml() const
                           "</ui>")
         .arg(ShortClassName(*m_class.type), name(), objectName, QString::number(size.width()),
              QString::number(size.height()), QtBaseOf(*m_class.type).className(),
-             UntranslatedTexts(*m_class.type), FirstProperties(*sample, objectName));
+             UntranslatedTexts(*m_class.type), FirstPropertiesXml(properties));
 }
 
 void PaletteEntry::initialize(QDesignerFormEditorInterface* editor)
