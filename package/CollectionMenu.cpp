@@ -44,7 +44,8 @@ class CollectionMenu : public QObject, public QDesignerTaskMenuExtension
 public:
     CollectionMenu(QWidget* component, CollectionOwner& owner, QObject* parent)
         : QObject(parent),
-          m_edit(new QAction(QStringLiteral("%1 の編集...").arg(owner.GetCollectionProperty()), this))
+          m_edit(new QAction(
+              InDesignersLanguage("Edit %1...", "%1 の編集...").arg(owner.GetCollectionProperty()), this))
     {
         connect(m_edit, &QAction::triggered, component,
                 [component, &owner] { EditCollection(component, owner); });

@@ -5,6 +5,7 @@
 #include <tavernwick/grid/QDBGrid.h>
 #include <tavernwick/platform/collections/CollectionEditor.h>
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QListWidget>
 
@@ -16,6 +17,30 @@ class ColumnEditorTest : public QObject
     Q_OBJECT
 
 private slots:
+    void theButtonsSpeakDesignersLanguage_data()
+    {
+        QTest::addColumn<QLocale::Language>("language");
+        QTest::addColumn<QString>("buttons");
+        QTest::newRow("English") << QLocale::English << "Add Remove Up Down";
+        QTest::newRow("German, which the library has not") << QLocale::German << "Add Remove Up Down";
+        QTest::newRow("Japanese") << QLocale::Japanese << "追加 削除 上へ 下へ";
+    }
+    void theButtonsSpeakDesignersLanguage()
+    {
+        QFETCH(QLocale::Language, language);
+        QFETCH(QString, buttons);
+        const QLocale before;
+        QLocale::setDefault(QLocale(language));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        Form form;
+        auto* grid = form.Add<TQDBGrid>("grid");
+        TCollectionEditor editor(grid->GetGridColumns());
+        QStringList shown;
+        for (const char* name : {"add", "remove", "up", "down"})
+            shown << editor.findChild<QAbstractButton*>(name)->text();
+        QCOMPARE(shown.join(u' '), buttons);
+    }
+
     void whatAChangeOfKindResetsIsShownBelowIt()
     {
         Form form;

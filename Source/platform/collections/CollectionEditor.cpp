@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -36,15 +37,20 @@ QString ValueText(const QMetaProperty& property, const QVariant& value)
 
 } // namespace
 
+QString InDesignersLanguage(const QString& english, const QString& japanese)
+{
+    return QLocale().language() == QLocale::Japanese ? japanese : english;
+}
+
 TCollectionEditor::TCollectionEditor(TCollection& collection, QWidget* parent)
     : QDialog(parent), m_collection(collection), m_textAtStart(collection.GetText()), m_list(new QListWidget),
       m_properties(new QScrollArea)
 {
     auto* tools = new QHBoxLayout;
-    tools->addWidget(CreateButton("add", QStringLiteral("追加"), [this] { AddItem(); }));
-    tools->addWidget(CreateButton("remove", QStringLiteral("削除"), [this] { RemoveItem(); }));
-    tools->addWidget(CreateButton("up", QStringLiteral("上へ"), [this] { MoveItem(-1); }));
-    tools->addWidget(CreateButton("down", QStringLiteral("下へ"), [this] { MoveItem(1); }));
+    tools->addWidget(CreateButton("add", InDesignersLanguage("Add", "追加"), [this] { AddItem(); }));
+    tools->addWidget(CreateButton("remove", InDesignersLanguage("Remove", "削除"), [this] { RemoveItem(); }));
+    tools->addWidget(CreateButton("up", InDesignersLanguage("Up", "上へ"), [this] { MoveItem(-1); }));
+    tools->addWidget(CreateButton("down", InDesignersLanguage("Down", "下へ"), [this] { MoveItem(1); }));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -12,6 +12,10 @@ class QScrollArea;
 
 namespace tavernwick {
 
+/// A text of the editors and menus that Designer shows for the library, in Designer's language. Designer takes
+/// the system's, where it has a translation for it: Japanese has one. Elsewhere the text is English.
+QString InDesignersLanguage(const QString& english, const QString& japanese);
+
 /// Adds, removes and reorders the items of any collection, and sets their properties. It works on the
 /// collection itself, so the component shows each change at once; cancelling puts the items back.
 ///
