@@ -104,4 +104,15 @@ QString CutToHalfWidth(const QString& text, int cells)
     return text.left(offset);
 }
 
+QString OnOneLine(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar& unit : text) {
+        if (unit == u'\r' || unit == u'\n' || unit == u'\t' || unit == QChar::LineSeparator ||
+            unit == QChar::ParagraphSeparator)
+            unit = u' ';
+    }
+    return text;
+}
+
 } // namespace tavernwick

@@ -43,4 +43,7 @@ int HalfWidthUnitLength(const QString& text);
 /// The longest run of whole characters from the start that fits into so many half-width cells.
 QString CutToHalfWidth(const QString& text, int cells);
 
+/// A text for a field of one line: each line break and each tab is a space.
+QString OnOneLine(QString text);
+
 } // namespace tavernwick

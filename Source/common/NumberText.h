@@ -2,9 +2,53 @@
 
 #include <tavernwick/platform/text/Decimal.h>
 
+#include <functional>
+
 // Numbers as a clerk types them: a sign, digits and a period, with commas anywhere, and nothing else.
 
 namespace tavernwick {
+
+/// How a figure may be written.
+struct FigureRule {
+    enum class Commas {
+        None,   ///< no comma at all
+        Groups, ///< thousands separators, each before a group of three digits
+        Free,   ///< any number of commas anywhere among the digits, all of them ignored
+    };
+    Commas commas = Commas::Free;
+    /// The most digits after the period; -1 for any number.
+    int decimals = -1;
+    /// Whether a minus or a plus may lead.
+    bool sign = true;
+};
+
+/// The one reader of figures: a sign if the rule allows it, digits with the commas that it allows, and a
+/// period with digits after it, up to as many as it allows. Neither white space nor an exponent. Nothing when
+/// the text is no such figure.
+std::optional<Decimal> ReadFigure(QStringView text, const FigureRule& rule = {});
+
+/// A text that is pasted or committed by an input method, as it would have been typed into a field of
+/// figures, dates or times: without white space at either end, and with full-width digits, signs, period,
+/// comma, slash and colon, and every other minus sign, in their half-width forms.
+QString AsTypedFigures(const QString& text);
+
+/// A field's rules for a text that arrives at once, pasted or committed by an input method.
+struct InsertionRule {
+    /// What a key types for a character; 0 when the field refuses it.
+    std::function<char32_t(char32_t)> admit;
+    /// Whether the field holds a figure, a date or a time rather than free text.
+    bool figures = false;
+    /// For a number: how its figure may be written. Its thousands separators are no keys of their own.
+    std::optional<FigureRule> number;
+    /// The most units that the field holds; 0 for any number.
+    int maxLength = 0;
+};
+
+/// What the text puts in place of a selection that has `before` and `after` on either side: the characters
+/// that keys would type for it. Nothing when the field refuses it whole, for a character that no key types
+/// there, or for a figure that the field cannot hold. Free text comes on one line.
+std::optional<QString> Insertion(const QString& text, const QString& before, const QString& after,
+                                 const InsertionRule& rule);
 
 /// The typed number with all of its digits, or nothing when the text is none.
 std::optional<Decimal> ReadTypedNumber(const QString& text);

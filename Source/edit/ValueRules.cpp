@@ -3,6 +3,7 @@
 #include <tavernwick/common/Limits.h>
 #include <tavernwick/common/NumberText.h>
 #include <tavernwick/common/Split.h>
+#include <tavernwick/platform/controls/Keys.h>
 #include <tavernwick/platform/text/Blanks.h>
 #include <tavernwick/platform/text/Numbers.h>
 
@@ -151,7 +152,7 @@ char32_t ValueRules::Admit(char32_t character) const
     const bool allowed = extra == std::end(ExtraCharacters) || charTypes & extra->second;
     if (!IsNumeric() && !IsDateTime())
         return allowed ? character : 0;
-    if ((character >= U'0' && character <= U'9') || character == U'\b')
+    if ((character >= U'0' && character <= U'9') || character == U'\b' || IsEditingShortcut(character))
         return character;
     // Every sign on the numeric keypad types the separator.
     if (IsDateTime())
@@ -159,6 +160,22 @@ char32_t ValueRules::Admit(char32_t character) const
                : IsDate()                                                                  ? U'/'
                                                                                            : U':';
     return (character == U'-' || character == U'.') && allowed ? character : 0;
+}
+
+std::optional<QString> ValueRules::Insertion(const QString& text, const QString& before, const QString& after,
+                                             int maxLength) const
+{
+    std::optional<FigureRule> number;
+    if (IsNumeric()) {
+        number = FigureRule{
+            .commas = charTypes & ctConmma ? FigureRule::Commas::Groups : FigureRule::Commas::None,
+            .decimals = HasDecimals() && charTypes & ctPeriod ? decimals : 0,
+            .sign = bool(charTypes & ctMinus),
+        };
+    }
+    const auto admit = [this](char32_t character) { return Admit(character); };
+    return tavernwick::Insertion(text, before, after,
+                                 {admit, IsNumeric() || IsDateTime(), number, maxLength});
 }
 
 } // namespace tavernwick

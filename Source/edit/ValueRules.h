@@ -50,6 +50,12 @@ struct ValueRules {
 
     /// What a typed character becomes; 0 when this kind does not admit it anywhere.
     char32_t Admit(char32_t character) const;
+    /// What a text that arrives at once, pasted or committed by an input method, puts in place of the
+    /// selection, which has `before` and `after` on either side: the characters that would be typed for it.
+    /// Nothing when the field refuses it whole, for a character that no key types here, or a figure that it
+    /// cannot hold in so many units (0 for any number).
+    std::optional<QString> Insertion(const QString& text, const QString& before, const QString& after,
+                                     int maxLength) const;
 
     /// A typed number to the decimals that the field counts, four or its own if it has more, ties to even;
     /// 0 when the text is none.

@@ -217,6 +217,8 @@ protected:
     bool WantsTab(TShiftState shift) const override { return TabFollowsLink(shift); }
     /// A number that is cut is another number. Whole, it is refused if it is too large.
     bool CutsPastedText() const override { return !m_rules.IsNumeric(); }
+    void PasteText(const QString& text) override;
+    QString TakeCommitted(const QString& text) override;
 
     void focusInEvent(QFocusEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
@@ -244,6 +246,8 @@ private:
     void ArrowPressed(Word& key, TShiftState shift);
     void Cancel();
     bool ClearOnFirstPress();
+    bool ClearsOnFirstPress() const;
+    std::optional<QString> Insertion(const QString& text, int maxLength) const;
     bool CheckChr(char32_t sign);
     bool FillsUp(char32_t character) const;
     void Advance();

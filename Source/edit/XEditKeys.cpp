@@ -107,12 +107,51 @@ void TXEdit::KeyPress(char32_t& key)
     }
 }
 
+bool TXEdit::ClearsOnFirstPress() const
+{
+    return !isModified() && IsRightAligned() && m_firstPressClear;
+}
+
 bool TXEdit::ClearOnFirstPress()
 {
-    if (isModified() || !IsRightAligned() || !m_firstPressClear)
+    if (!ClearsOnFirstPress())
         return false;
     AssignText({});
     return true;
+}
+
+/// What a text that arrives at once puts in place of the selection, or of the whole text that the first key
+/// would clear.
+std::optional<QString> TXEdit::Insertion(const QString& text, int maxLength) const
+{
+    if (ClearsOnFirstPress())
+        return m_rules.Insertion(text, {}, {}, maxLength);
+    const QString shown = this->text();
+    const int start = GetSelStart();
+    return m_rules.Insertion(text, shown.left(start), shown.mid(start + selectionLength()), maxLength);
+}
+
+/// A pasted text is what the clerk would have typed, but all of it or nothing. A text is cut as it always is,
+/// but a figure too long for the field is refused.
+void TXEdit::PasteText(const QString& text)
+{
+    const bool figures = m_rules.IsNumeric() || m_rules.IsDateTime();
+    const std::optional<QString> typed =
+        isReadOnly() ? std::nullopt : Insertion(text, figures ? GetMaxLength() : 0);
+    if (!typed)
+        return;
+    if (ClearsOnFirstPress())
+        selectAll();
+    insert(*typed);
+}
+
+/// A figure that an input method commits is taken as a paste is, except that a full field moves on with the
+/// rest.
+QString TXEdit::TakeCommitted(const QString& text)
+{
+    if (!m_rules.IsNumeric() && !m_rules.IsDateTime())
+        return text;
+    return Insertion(text, m_moveFullChar ? 0 : GetMaxLength()).value_or(QString());
 }
 
 /// Whether a number can take a period or a minus at the caret: one of each, and the minus in front.

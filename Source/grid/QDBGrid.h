@@ -279,6 +279,8 @@ protected:
 
     bool CanEditShow() const override { return TStringGrid::CanEditShow() && CurrentColumn().GetStay(); }
     void PrepareEditor() override;
+    void PasteIntoEditor(const QString& text) override;
+    QString TakeCommitted(const QString& text) override;
     void DoEnter() override;
     void DoExit() override;
     void KeyDown(Word& key, TShiftState shift) override;

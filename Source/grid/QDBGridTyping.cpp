@@ -2,15 +2,14 @@
 
 #include <tavernwick/grid/QDBGrid.h>
 
+#include <tavernwick/grid/private/CellText.h>
+#include <tavernwick/platform/system/Application.h>
+
 namespace tavernwick {
 
 namespace {
 
 constexpr int LongestText = 65535;
-
-constexpr std::pair<char32_t, TQCharType> OptionalChars[] = {
-    {U'"', ctgDQuoted}, {U'\'', ctgQuoted}, {U',', ctgConmma}, {U'-', ctgMinus}, {U'.', ctgPeriod},
-};
 
 bool IsOneOf(char32_t key, std::u32string_view keys)
 {
@@ -54,6 +53,9 @@ void TQDBGrid::KeyPress(char32_t& key)
     const TGridColumn& column = CurrentColumn();
     if (key == vkBack || key == vkEscape)
         return editor.setModified(false);
+    // Qt's editor does what they mean, and a paste passes its own filter.
+    if (IsEditingShortcut(key))
+        return;
     if (!GetEditorMode() || (key == vkReturn && column.GetExitKeys().testFlag(ekgReturn)))
         key = 0;
     if (key == 0)
@@ -79,10 +81,8 @@ void TQDBGrid::CheckChr(const QString& text, char32_t& key)
     if (!HasEditor())
         return;
     const ColumnRules& rules = CurrentColumn().GetRules();
-    for (const auto& [character, type] : OptionalChars) {
-        if (key == character && !rules.chars.testFlag(type) && RejectChar(key))
-            return;
-    }
+    if (!cell::AdmitsPunctuation(rules, key) && RejectChar(key))
+        return;
     if (rules.kind == ntgDontCare || (text.contains(CharText(key)) && RejectChar(key)))
         return;
     if (key == U'-') {
@@ -91,6 +91,42 @@ void TQDBGrid::CheckChr(const QString& text, char32_t& key)
         if (editor.cursorPosition() != 0)
             RejectChar(key);
     }
+}
+
+/// A pasted text is what the clerk would have typed, but all of it or nothing: a refused one sounds as a
+/// refused key does. A text is cut as it always is, but a figure too long for the cell is refused.
+void TQDBGrid::PasteIntoEditor(const QString& text)
+{
+    TInplaceEdit& editor = GetInplaceEditor();
+    const TGridColumn& column = CurrentColumn();
+    if (editor.isReadOnly())
+        return;
+    const int limit = column.GetNumericType() == ntgDontCare ? 0 : column.GetMaxLength();
+    const QString shown = editor.text();
+    const int start = editor.GetSelStart();
+    const std::optional<QString> typed = cell::Insertion(column.GetRules(), text, shown.left(start),
+                                                         shown.mid(start + editor.selectionLength()), limit);
+    if (!typed)
+        return MessageBeep();
+    editor.insert(*typed);
+}
+
+/// A figure that an input method commits is taken as a paste is, also before the editor has opened.
+QString TQDBGrid::TakeCommitted(const QString& text)
+{
+    const TGridColumn& column = CurrentColumn();
+    if (column.GetNumericType() == ntgDontCare || !HasEditor())
+        return text;
+    const TInplaceEdit& editor = GetInplaceEditor();
+    const bool open = GetEditorMode();
+    const QString shown = open ? editor.text() : QString();
+    const int start = open ? editor.GetSelStart() : 0;
+    const int end = open ? start + editor.selectionLength() : 0;
+    const std::optional<QString> typed =
+        cell::Insertion(column.GetRules(), text, shown.left(start), shown.mid(end), column.GetMaxLength());
+    if (!typed)
+        MessageBeep();
+    return typed.value_or(QString());
 }
 
 } // namespace tavernwick

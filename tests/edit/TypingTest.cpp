@@ -137,17 +137,92 @@ private slots:
         }
     }
 
-    void aPastedNumberIsNeverCut()
+    void aPasteIsWhatTheClerkWouldHaveTyped_data()
+    {
+        QTest::addColumn<QString>("setUp");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("left"); // null when the paste is refused
+
+        struct Case {
+            const char *setUp, *before, *pasted, *left = nullptr;
+        };
+        const char* const integer = "ntInteger max=999 min=-999";
+        const char* const amount = "ntCurrency fp=2 max=9999999";
+        // clang-format off
+        const Case cases[] = {
+            {integer, "5", "12 ", "12"},
+            {integer, "5", "\u3000１２３\t", "123"},
+            {integer, "5", "\u221212", "-12"},
+            {integer, "5", "\uFF0D12", "-12"},
+            {integer, "5", "\u201012", "-12"},
+            {integer, "5", "\u201312", "-12"},
+            {integer, "5", "1 2"},
+            {integer, "5", "1\u00A02"},
+            {integer, "5", "1e2"},
+            {integer, "5", "--5"},
+            {integer, "5", "\u0661\u0662"},
+            {integer, "5", "1.5"},
+            {integer, "5", "12a"},
+            {integer, "5", "9999"},
+            {"ntInteger max=99999", "5", "12,345", "12,345"},
+            {"ntInteger max=99999", "5", "1,5"},
+            {amount, "5", "￥1,000"},
+            {amount, "5", "１，０００．５", "1,000.50"},
+            {amount, "5", "1.234"},
+            {amount, "5", "1.2.3"},
+            {"ntZeroFillInteger max=99999", "5", "4,2"},
+            {"ntZeroFillInteger max=99999", "5", "１２", "00012"},
+            {"ntDateymd", "2026/12/30", " ２０２４－０５－０６ ", "2024/05/06"},
+            {"ntDateymd", "2026/12/30", "2024年5月6日"},
+            {"ntTimehm", "12:00", "９．３０", "09:30"},
+            {"nocomma", "old", "a,b"},
+            {"", "old", "a\r\nb\tc", "a b c"},
+        };
+        // clang-format on
+        for (const Case& c : cases) {
+            QTest::addRow("%s: %s", c.setUp, c.pasted)
+                << c.setUp << c.before << c.pasted << (c.left ? QString(c.left) : QString());
+        }
+    }
+
+    void aPasteIsWhatTheClerkWouldHaveTyped()
+    {
+        QFETCH(QString, setUp);
+        QFETCH(QString, before);
+        QFETCH(QString, pasted);
+        QFETCH(QString, left);
+        for (const QString keys : {"{Shift+Ins}", "{Ctrl+V}"}) {
+            ChainForm form;
+            auto* edit = form.AddEdit("edit", setUp);
+            auto* next = form.AddEdit("next");
+            edit->SetAsString(before);
+            const QString committed = edit->text();
+            form.Show(edit);
+            QGuiApplication::clipboard()->setText(pasted);
+            Type("{Ctrl+A}" + keys);
+            Click(next);
+            QCOMPARE(edit->text(), left.isNull() ? committed : left);
+            QCOMPARE(form.TakeLog(), QString(left.isNull() ? "" : "edit.Modified ") + "edit.Exit next.Enter");
+        }
+    }
+
+    void aPasteGoesInAtTheCaret()
     {
         ChainForm form;
-        auto* edit = form.AddEdit("edit", "ntInteger max=99999");
+        auto* edit = form.AddEdit("edit", "ntExtend fp=2 max=99999");
         form.Show(edit);
-        for (const auto& [pasted, error] : {std::pair("12,345", erNone), {"1234567", erMaxValue}}) {
-            QGuiApplication::clipboard()->setText(pasted);
-            Type("{Ctrl+A}{Shift+Ins}");
-            QCOMPARE(edit->text(), pasted);
-            QCOMPARE(edit->SetFormat(), error);
-        }
+        QGuiApplication::clipboard()->setText("５");
+        Type("12{Shift+Ins}.3{Shift+Ins}{Shift+Ins}{Home}{Shift+Ins}");
+        QCOMPARE(edit->text(), "5125.35");
+        // A figure that would be too long for the field is not cut.
+        QGuiApplication::clipboard()->setText("12345678901");
+        Type("{Ctrl+A}{Ctrl+V}");
+        QCOMPARE(edit->text(), "5125.35");
+        Type("{Ctrl+A}{Ctrl+X}");
+        QCOMPARE(QGuiApplication::clipboard()->text() + u'|' + edit->text(), "5125.35|");
+        Type("{Ctrl+Z}");
+        QCOMPARE(edit->text(), "5125.35");
     }
 
     void aFullFieldMovesOn()
@@ -225,15 +300,18 @@ private slots:
         const QString abandoned;
         const QStringList digits{"１", "１２"};
         // clang-format off
-        QTest::newRow("full-width digits") << "ntInteger max=99999" << "1234" << digits << "１２" << "1234" << "1,234";
+        QTest::newRow("full-width digits") << "ntInteger max=99999" << "1234" << digits << "１２" << "12" << "12";
+        QTest::newRow("refused digits") << "ntInteger max=99999" << "1234" << digits << "１２ａ" << "1234" << "1,234";
         QTest::newRow("abandoned number") << "ntInteger max=99999" << "1234" << QStringList{"ｙ", "や"} << abandoned << "1234" << "1,234";
         QTest::newRow("half-width digits") << "ntInteger max=99999" << "1234" << QStringList{"５６"} << "56" << "56" << "56";
-        QTest::newRow("mixed digits") << "ntInteger max=99999" << "1234" << QStringList{"１"} << "１2３4" << "24" << "24";
-        QTest::newRow("decimals") << "ntExtend fp=2 max=9999" << "12.5" << digits << "１．５" << "12.5" << "12.50";
-        QTest::newRow("code") << "ntZeroFillInteger max=99999" << "42" << digits << "１２" << "42" << "00042";
-        QTest::newRow("date") << "ntDateymd" << "2026/12/30" << digits << "２０２６／１" << "2026/12/30" << "2026/12/30";
+        QTest::newRow("mixed digits") << "ntInteger max=99999" << "1234" << QStringList{"１"} << "１2３" << "123" << "123";
+        QTest::newRow("grouped digits") << "ntInteger max=99999" << "1234" << QStringList{"３"} << "３，０００" << "3000" << "3,000";
+        QTest::newRow("decimals") << "ntExtend fp=2 max=9999" << "12.5" << digits << "１．５" << "1.5" << "1.50";
+        QTest::newRow("too many decimals") << "ntExtend fp=2 max=9999" << "12.5" << digits << "１．５５５" << "12.5" << "12.50";
+        QTest::newRow("code") << "ntZeroFillInteger max=99999" << "42" << digits << "１２" << "12" << "00012";
+        QTest::newRow("date") << "ntDateymd" << "2026/12/30" << digits << "２０２６／１／５" << "2026/1/5" << "2026/01/05";
         QTest::newRow("abandoned date") << "ntDateym" << "2026/12" << QStringList{"に"} << abandoned << "2026/12" << "2026/12";
-        QTest::newRow("time") << "ntTimehms" << "12:34:56" << digits << "１２：００" << "12:34:56" << "12:34:56";
+        QTest::newRow("time") << "ntTimehms" << "12:34:56" << digits << "１２：００" << "12:00" << "12:00:00";
         QTest::newRow("text") << "" << "old" << QStringList{"や", "やま", "山"} << "山" << "山" << "山";
         QTest::newRow("refused text") << "nocomma" << "old" << QStringList{"、"} << "," << "old" << "old";
         QTest::newRow("abandoned text") << "len=8" << "old" << QStringList{"や"} << abandoned << "old" << "old";

@@ -42,6 +42,55 @@ private slots:
         }
     }
 
+    void aPasteIsWhatTheClerkWouldHaveTyped()
+    {
+        const QString integer = "{'NumericType':'ntgInteger','MaxValue':999,'MinValue':-999}";
+        const QString amount = "{'NumericType':'ntgCurrency','fpLength':2,'MaxValue':9999999}";
+        const QString code = "{'NumericType':'ntgZeroFillInteger'}";
+        const QString text = "{'CharTypes':'ctgMinus'}";
+        const QString refused;
+        const std::tuple<QString, QString, QString, QString> cases[] = {
+            // column, cell before, pasted, cell after leaving (null when the paste is refused)
+            {integer, "5", "12 ", "12"},
+            {integer, "5", "\u3000１２３\n", "123"},
+            {integer, "5", "\u221212", "-12"},
+            {integer, "5", "\u201312", "-12"},
+            {integer, "5", "1 2", refused},
+            {integer, "5", "1e2", refused},
+            {integer, "5", "--5", refused},
+            {integer, "5", "\u0661", refused},
+            {integer, "5", "1.5", refused},
+            {integer, "5", "1,5", refused},
+            {integer, "5", "9999", refused},
+            {amount, "5", "￥1,000", refused},
+            {amount, "5", "1,000.5", "1,000.50"},
+            {amount, "5", "1.234", refused},
+            {code, "5", "4,2", refused},
+            {code, "5", "１２", "00012"},
+            {"{'NumericType':'ntgDateymd'}", "2026/12/30", "２０２４－０５－０６", "2024/05/06"},
+            {"{'NumericType':'ntgTimehm'}", "12:00", "9/30", refused},
+            {"{'NumericType':'ntgWareki'}", "5081231", "５０８０６０１", "5080601"},
+            {text, "old", "a-b\r\nc\td", "a-b c d"},
+            {text, "old", "a,b", refused},
+        };
+        for (const auto& [column, before, pasted, left] : cases) {
+            for (const QString keys : {"{Shift+Ins}", "{Ctrl+V}"}) {
+                Sheet sheet(column + ",{}");
+                sheet.Fill(before);
+                sheet.Open();
+                const QString formatted = sheet.grid->GetOldData();
+                QGuiApplication::clipboard()->setText(pasted);
+                Type(keys);
+                QCOMPARE(sheet.notices.beeps, left.isNull() ? 1 : 0);
+                Type("{Return}");
+                const QString kept = sheet.grid->GetCells(1, 1);
+                QCOMPARE(kept, left.isNull() ? formatted : left);
+                QCOMPARE(sheet.grid->GetCol(), 2);
+                QCOMPARE(sheet.TakeLog(), left.isNull() || left == before ? "" : "Modified(1,1)");
+            }
+        }
+    }
+
     void aWrongValueNamesItsError()
     {
         const std::tuple<QString, QString, TQErrorType> cases[] = {
@@ -169,7 +218,8 @@ private slots:
         const std::tuple<QStringList, QString, QString> cases[] = {
             // stages, committed (null when abandoned), cell after leaving
             {{"ｙ", "や"}, {}, "1,234"},
-            {{"１", "１２"}, "１２", "1,234"},
+            {{"１", "１２"}, "１２", "12"},
+            {{"１", "１２"}, "１２ａ", "1,234"},
             {{"１２"}, "12", "12"},
         };
         for (const auto& [stages, committed, cell] : cases) {
@@ -190,7 +240,9 @@ private slots:
         Sheet sheet("{'NumericType':'ntgInteger','ImeMode':'imOpen'}");
         sheet.Open();
         Compose({"1あ2"});
-        QCOMPARE(sheet.EditorText(), "12");
+        QCOMPARE(sheet.EditorText() + QString::number(sheet.notices.beeps), "1");
+        Compose({"３，０００"});
+        QCOMPARE(sheet.EditorText() + QString::number(sheet.notices.beeps), "30001");
     }
 
     void aDisplayOnlyCellUnderTheCursorTakesNothing()

@@ -52,7 +52,51 @@ Read<TDateTime> ReadEraDate(const QString& code, const EraTable& eras, const QSt
     }
 }
 
+constexpr std::pair<char32_t, TQCharType> OptionalChars[] = {
+    {U'"', ctgDQuoted}, {U'\'', ctgQuoted}, {U',', ctgConmma}, {U'-', ctgMinus}, {U'.', ctgPeriod},
+};
+
+bool IsOneOf(char32_t character, std::u32string_view characters)
+{
+    return characters.find(character) != characters.npos;
+}
+
+/// What a key types into a cell of the column, wherever the caret is; 0 when it is refused.
+char32_t Typed(const ColumnRules& rules, char32_t character)
+{
+    if ((rules.kind == ntgDontCare || rules.IsNumeric()) && !AdmitsPunctuation(rules, character))
+        return 0;
+    if (rules.kind == ntgDontCare || IsDigit(QChar(character)))
+        return character;
+    if (rules.IsDate() && IsOneOf(character, U":/*+-."))
+        return U'/';
+    if (rules.IsTime() && IsOneOf(character, U":*+-."))
+        return U':';
+    return rules.IsNumeric() && IsOneOf(character, U"-.,") ? character : 0;
+}
+
 } // namespace
+
+bool AdmitsPunctuation(const ColumnRules& rules, char32_t character)
+{
+    const auto* found = std::ranges::find(OptionalChars, character, &std::pair<char32_t, TQCharType>::first);
+    return found == std::end(OptionalChars) || rules.chars.testFlag(found->second);
+}
+
+std::optional<QString> Insertion(const ColumnRules& rules, const QString& text, const QString& before,
+                                 const QString& after, int maxLength)
+{
+    std::optional<FigureRule> number;
+    if (rules.IsNumeric()) {
+        number = FigureRule{
+            .commas = rules.chars.testFlag(ctgConmma) ? FigureRule::Commas::Groups : FigureRule::Commas::None,
+            .decimals = rules.chars.testFlag(ctgPeriod) ? rules.decimals : 0,
+            .sign = rules.chars.testFlag(ctgMinus),
+        };
+    }
+    const auto admit = [&rules](char32_t character) { return Typed(rules, character); };
+    return tavernwick::Insertion(text, before, after, {admit, rules.kind != ntgDontCare, number, maxLength});
+}
 
 Checked Validate(const ColumnRules& rules, const QString& text)
 {

@@ -27,6 +27,16 @@ struct Checked {
 
 Checked Validate(const ColumnRules& rules, const QString& text);
 
+/// Whether the column's CharTypes let a quote, a comma, a minus or a period be typed; any other character is
+/// none of their business.
+bool AdmitsPunctuation(const ColumnRules& rules, char32_t character);
+/// What a text that arrives at once, pasted or committed by an input method, puts in place of the editor's
+/// selection, which has `before` and `after` on either side: the characters that would be typed for it.
+/// Nothing when the cell refuses it whole, for a character that no key types here, or a figure that it cannot
+/// hold in so many units (0 for any number).
+std::optional<QString> Insertion(const ColumnRules& rules, const QString& text, const QString& before,
+                                 const QString& after, int maxLength);
+
 /// The form in which a text is edited: an amount loses its thousands separators.
 QString ForEditing(const ColumnRules& rules, const QString& text);
 /// Numbers are compared by value.

@@ -1,5 +1,9 @@
 #include <tavernwick/platform/controls/CustomEdit.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+
 namespace tavernwick {
 
 TCustomEdit::TCustomEdit(QWidget* parent) : WinControl(parent)
@@ -49,9 +53,32 @@ void TCustomEdit::FocusArrived(bool byMouse)
 
 void TCustomEdit::DefaultKeyPress(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Paste))
+        return PasteText(QGuiApplication::clipboard()->text());
     // Escape belongs to the field. Passed on, it would close a dialog with all that was typed into it.
     if (event->key() != Qt::Key_Escape)
         WinControl::DefaultKeyPress(event);
+}
+
+void TCustomEdit::PasteText(const QString& text)
+{
+    if (!isReadOnly())
+        insert(text);
+}
+
+void TCustomEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (HandleContextMenu(event))
+        return;
+    // Qt's own menu, but its paste takes the way that the keys take.
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        paste->disconnect(this);
+        connect(paste, &QAction::triggered, this,
+                [this] { Guarded([this] { PasteText(QGuiApplication::clipboard()->text()); }); });
+    }
+    menu->popup(event->globalPos());
 }
 
 QVariant TCustomEdit::inputMethodQuery(Qt::InputMethodQuery query) const

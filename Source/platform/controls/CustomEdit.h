@@ -49,11 +49,14 @@ protected:
     virtual void DoSetMaxLength(int) {}
     /// Whether a pasted text is cut to MaxLength.
     virtual bool CutsPastedText() const { return true; }
+    /// A text that the user pastes, by key or from the menu. Here it goes in as it is.
+    virtual void PasteText(const QString& text);
 
     void FocusArrived(bool byMouse) override;
     bool HasRoomFor(char32_t character) const override { return m_rules.HasRoomFor(*this, character); }
     void DefaultKeyPress(QKeyEvent* event) override;
     void DefaultInputMethod(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

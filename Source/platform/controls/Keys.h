@@ -68,4 +68,14 @@ constexpr bool IsControlCharacter(char32_t character)
     return character < U' ';
 }
 
+// What Ctrl with a letter types for the shortcuts that edit a text.
+constexpr char32_t CutCharacter = U'X' - U'@';
+constexpr char32_t PasteCharacter = U'V' - U'@';
+constexpr char32_t UndoCharacter = U'Z' - U'@';
+
+constexpr bool IsEditingShortcut(char32_t character)
+{
+    return character == CutCharacter || character == PasteCharacter || character == UndoCharacter;
+}
+
 } // namespace tavernwick

@@ -132,7 +132,7 @@ void WinControlCore::HandleInputMethod(QInputMethodEvent* event)
     withdraw.setCommitString({}, event->replacementStart(), event->replacementLength());
     DefaultInputMethod(&withdraw);
     if (alive)
-        TypeCommitted(event->commitString());
+        TypeCommitted(TakeCommitted(event->commitString()));
     if (alive && !event->preeditString().isEmpty() && Focused()) {
         QInputMethodEvent next(event->preeditString(), event->attributes());
         DefaultInputMethod(&next);

@@ -55,6 +55,9 @@ protected:
     virtual bool WantsTab(TShiftState) const { return false; }
     /// Whether a character that passed KeyPress has room in the control.
     virtual bool HasRoomFor(char32_t) const { return true; }
+    /// What an input method commits, before its characters pass KeyPress one by one: a control may put them
+    /// in the form in which they are typed, or refuse them all with an empty text.
+    virtual QString TakeCommitted(const QString& text) { return text; }
 
     /// Qt's own handling of what passed the stages above.
     virtual void DefaultKeyPress(QKeyEvent* event) = 0;

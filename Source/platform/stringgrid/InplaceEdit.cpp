@@ -1,6 +1,8 @@
 #include <tavernwick/platform/stringgrid/InplaceEdit.h>
 
+#include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 
 namespace tavernwick {
 
@@ -24,6 +26,13 @@ void TInplaceEdit::Load(const QString& text)
     setText(text);
     m_loaded = this->text(); // in the editor's letter case, which is not the user's doing
     selectAll();
+}
+
+void TInplaceEdit::TakeKey(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste))
+        return PasteText(QGuiApplication::clipboard()->text());
+    QLineEdit::keyPressEvent(event);
 }
 
 void TInplaceEdit::TakeInputMethod(QInputMethodEvent* event)

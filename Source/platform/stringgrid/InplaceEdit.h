@@ -24,7 +24,7 @@ public:
     bool IsComposing() const { return m_composing; }
 
     // These take what has passed the grid's key stages.
-    void TakeKey(QKeyEvent* event) { QLineEdit::keyPressEvent(event); }
+    void TakeKey(QKeyEvent* event);
     void TakeInputMethod(QInputMethodEvent* event);
     void ShowCaret(bool shown);
     /// Makes the input method commit what it has.
@@ -33,9 +33,12 @@ public:
 signals:
     /// The user has put text in, by typing or pasting, and not just taken some out.
     void TextInserted();
+    /// The user pastes a text, which the grid decides about.
+    void PasteRequested(const QString& text);
 
 protected:
     void Change() override;
+    void PasteText(const QString& text) override { emit PasteRequested(text); }
 
 private:
     bool IsDeletion() const;

@@ -33,6 +33,8 @@ TStringGrid::TStringGrid(QWidget* parent) : WinControl(parent), m_editor(new TIn
     setAttribute(Qt::WA_InputMethodEnabled);
     // The first click of a double click may have opened the editor, which then gets the second.
     connect(m_editor, &TCustomEdit::OnDblClick, this, [this] { DblClick(); });
+    connect(m_editor, &TInplaceEdit::PasteRequested, this,
+            [this](const QString& text) { Guarded([&] { PasteIntoEditor(text); }); });
     m_cells.Resize(m_cols.count, m_rows.count);
     SetOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect);
 }

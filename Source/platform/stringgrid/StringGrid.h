@@ -169,6 +169,8 @@ protected:
     virtual bool CanEditShow() const { return HasEditor() && !IsDesigning(); }
     /// Just before the editor opens.
     virtual void PrepareEditor() {}
+    /// A text that the user pastes into the open editor. Here it goes in as it is.
+    virtual void PasteIntoEditor(const QString& text);
     /// The editor has closed with a changed text.
     virtual void SetEditText(int col, int row, const QString& text);
 

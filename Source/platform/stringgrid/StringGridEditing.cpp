@@ -8,9 +8,8 @@ namespace {
 
 bool StartsEditing(char32_t character)
 {
-    constexpr char32_t Paste = U'V' - U'@';
-    constexpr char32_t Cut = U'X' - U'@';
-    return !IsControlCharacter(character) || character == vkBack || character == Paste || character == Cut;
+    return !IsControlCharacter(character) || character == vkBack || character == PasteCharacter ||
+           character == CutCharacter;
 }
 
 bool MovesCaret(Word key, TShiftState shift)
@@ -51,6 +50,12 @@ void TStringGrid::ReloadEditor()
 {
     if (m_editorMode)
         m_editor->Load(GetCells(GetCol(), GetRow()));
+}
+
+void TStringGrid::PasteIntoEditor(const QString& text)
+{
+    if (!m_editor->isReadOnly())
+        m_editor->insert(text);
 }
 
 void TStringGrid::SetEditText(int col, int row, const QString& text)
@@ -122,6 +127,8 @@ void TStringGrid::DefaultKeyPress(QKeyEvent* event)
     // Passed on, these would close a dialog in the middle of the work.
     if (const Word key = VirtualKeyOf(*event); key == vkReturn || (key == vkEscape && m_editorMode))
         return;
+    if (event->matches(QKeySequence::Paste))
+        ShowEditor();
     if (!m_editorMode)
         return event->ignore();
     m_editor->TakeKey(event);
