@@ -87,6 +87,14 @@ std::optional<QString> Insertion(const QString& text, const QString& before, con
     return typed;
 }
 
+bool IsFigureOrSign(const QString& text)
+{
+    const QString trimmed = Trim(text);
+    return ReadFigure(trimmed) || std::all_of(trimmed.begin(), trimmed.end(), [](QChar unit) {
+               return unit == u'-' || unit == u'+' || unit == u'.' || unit == u',';
+           });
+}
+
 std::optional<Decimal> ReadTypedNumber(const QString& text)
 {
     if (text.contains(u'e', Qt::CaseInsensitive))

@@ -50,6 +50,10 @@ struct InsertionRule {
 std::optional<QString> Insertion(const QString& text, const QString& before, const QString& after,
                                  const InsertionRule& rule);
 
+/// Whether a text is blank, a figure between blanks, or no more than the signs and the point of one that is
+/// being typed. Any other text read as zero would be lost.
+bool IsFigureOrSign(const QString& text);
+
 /// The typed number with all of its digits, or nothing when the text is none.
 std::optional<Decimal> ReadTypedNumber(const QString& text);
 

@@ -59,7 +59,9 @@ Verdict ValidateZeroFilled(const ValueRules& rules, const QString& text, bool mo
                    : Verdict{erNone, rules.zeroDisp && !modified ? ZeroFilled(0, rules.maxValue) : QString()};
 
     const bool whole = !text.contains(u'.') && !text.contains(u',');
-    const Decimal value = whole ? ReadTypedNumber(Trim(text)).value_or(0) : 0;
+    if (!whole)
+        return {erNotValue, text};
+    const Decimal value = ReadTypedNumber(Trim(text)).value_or(0);
     if (const TErrorType error = CheckRange(rules, value))
         return {error, text};
     return {erNone, value.IsZero() && !rules.zeroDisp ? QString() : ZeroFilled(value, rules.maxValue)};
@@ -85,11 +87,13 @@ bool HasMonthAndDay(const QString& text)
 
 Decimal ValueRules::ValueOfNumber(const QString& text) const
 {
-    return CountedDecimals(ReadTypedNumber(text).value_or(0), decimals);
+    return CountedDecimals(ReadTypedNumber(Trim(text)).value_or(0), decimals);
 }
 
 Verdict ValueRules::Validate(const QString& text, const QString& committed, bool modified) const
 {
+    if (IsNumeric() && !IsFigureOrSign(text))
+        return {erNotValue, text};
     if (IsQuantity()) {
         const Decimal value = ValueOfNumber(text);
         return value.IsZero() ? ValidateZero(*this, text, committed, modified)

@@ -207,6 +207,28 @@ private slots:
         }
     }
 
+    void aTextThatIsNoNumberIsNeverTakenForZero()
+    {
+        for (const QString setUp :
+             {"ntInteger max=999", "ntExtend fp=2 max=999", "ntZeroFillInteger max=999"}) {
+            for (const QString text : {"12 x", "1e2", "--5", "4 2"}) {
+                ChainForm form;
+                auto* edit = form.AddEdit("edit", setUp);
+                auto* next = form.AddEdit("next");
+                form.Show(edit);
+                edit->setText(text);
+                edit->setModified(true);
+                Click(next);
+                QCOMPARE(setUp + u' ' + edit->text() + u' ' + form.FocusName(),
+                         setUp + u' ' + text + " edit");
+                QCOMPARE(edit->GetErrorType(), erNotValue);
+                edit->SetAsString("7");
+                edit->SetAsString(text);
+                QCOMPARE(edit->GetAsInteger(), 7);
+            }
+        }
+    }
+
     void aPasteGoesInAtTheCaret()
     {
         ChainForm form;

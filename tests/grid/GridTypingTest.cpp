@@ -91,6 +91,22 @@ private slots:
         }
     }
 
+    void aTextThatIsNoNumberIsNeverTakenForZero()
+    {
+        for (const QString column :
+             {"{'NumericType':'ntgInteger'}", "{'NumericType':'ntgZeroFillInteger'}"}) {
+            for (const QString text : {"12 x", "1e2", "--5"}) {
+                Sheet sheet(column + ",{}");
+                sheet.grid->SetCells(1, 1, text);
+                sheet.Open();
+                Type("{F2}{Return}");
+                QCOMPARE(sheet.grid->GetCells(1, 1) + u' ' + QString::number(sheet.grid->GetCol()),
+                         text + " 1");
+                QCOMPARE(sheet.grid->GetErrorType(), ergNotValue);
+            }
+        }
+    }
+
     void aWrongValueNamesItsError()
     {
         const std::tuple<QString, QString, TQErrorType> cases[] = {

@@ -30,6 +30,9 @@ Checked ValidateNumber(const ColumnRules& rules, const QString& text)
     const bool zeroFilled = rules.kind == ntgZeroFillInteger;
     if (zeroFilled && text.isEmpty())
         return {ergNone, text};
+    const bool whole = !text.contains(u',') && !text.contains(u'.');
+    if (!IsFigureOrSign(text) || (zeroFilled && !whole))
+        return {ergNotValue, text};
     const Decimal value = zeroFilled ? Decimal(TryStrToInt64(text).value_or(0)) : CommaStrToDecimal(text);
     if (value < Decimal(rules.minValue))
         return {ergMinValue, text};
@@ -111,7 +114,8 @@ Checked Validate(const ColumnRules& rules, const QString& text)
 
 QString ForEditing(const ColumnRules& rules, const QString& text)
 {
-    return rules.IsAmount() && !text.isEmpty() ? StripCommas(text) : text;
+    // A text that is no number stays, to be corrected.
+    return rules.IsAmount() && ReadFigure(Trim(text)) ? StripCommas(text) : text;
 }
 
 bool Differ(const ColumnRules& rules, const QString& text, const QString& other)
