@@ -15,8 +15,8 @@
 #include <mutex>
 #include <numeric>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 // The mean of a bilinear surface over a rectangle is a mean down followed by a mean across, so each axis gets
@@ -135,7 +135,7 @@ private:
 };
 
 /// About this many weighted sums make a thread worth its start.
-constexpr qsizetype SumsPerThread = 1 << 18;
+constexpr qsizetype SumsPerThread = 1 << 16;
 
 void InBands(int height, qsizetype sums, const BandWork& work)
 {
@@ -213,48 +213,21 @@ TAxis WeighAxis(int sourceLength, int length)
     return axis;
 }
 
-/// The mean down of the source rows under a new row, for each byte of a source row, with ColumnBits of
-/// fraction.
+constexpr int DownShift = WeightBits - ColumnBits;
+
+/// The mean down of the source rows under a new row, for each byte of a source row from the i-th on, with
+/// ColumnBits of fraction.
 [[gnu::always_inline]] inline void SumDown(const TRows& rows, const TAxis& axis, int row,
-                                           std::span<quint16> columns)
+                                           std::span<quint16> columns, size_t i = 0)
 {
-    constexpr int Shift = WeightBits - ColumnBits;
     const int taps = axis.Taps;
     const quint8* const* const sources = &rows.Source[axis.First[row]];
-    size_t i = 0;
-#if defined(__SSE2__)
-    // Two rows at a time, each byte beside the one below it, so that one instruction weighs both.
-    const quint32* const pairs = &axis.Pairs[size_t(row) * axis.PairCount()];
-    const auto load = [](const quint8* bytes) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-    };
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= columns.size(); i += 16) {
-        const __m128i half = _mm_set1_epi32(1 << (Shift - 1));
-        __m128i sums[] = {half, half, half, half};
-        for (int tap = 0; tap < taps; tap += 2) {
-            const __m128i weights = _mm_set1_epi32(int(pairs[tap / 2]));
-            const __m128i upper = load(sources[tap] + i);
-            const __m128i lower = tap + 1 < taps ? load(sources[tap + 1] + i) : zero;
-            const __m128i low = _mm_unpacklo_epi8(upper, lower);
-            const __m128i high = _mm_unpackhi_epi8(upper, lower);
-            sums[0] = _mm_add_epi32(sums[0], _mm_madd_epi16(_mm_unpacklo_epi8(low, zero), weights));
-            sums[1] = _mm_add_epi32(sums[1], _mm_madd_epi16(_mm_unpackhi_epi8(low, zero), weights));
-            sums[2] = _mm_add_epi32(sums[2], _mm_madd_epi16(_mm_unpacklo_epi8(high, zero), weights));
-            sums[3] = _mm_add_epi32(sums[3], _mm_madd_epi16(_mm_unpackhi_epi8(high, zero), weights));
-        }
-        for (__m128i& sum : sums)
-            sum = _mm_srli_epi32(sum, Shift);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(&columns[i]), _mm_packs_epi32(sums[0], sums[1]));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(&columns[i + 8]), _mm_packs_epi32(sums[2], sums[3]));
-    }
-#endif
     const quint32* const weights = &axis.Weights[size_t(row) * taps];
     for (; i < columns.size(); ++i) {
-        quint32 sum = 1 << (Shift - 1);
+        quint32 sum = 1 << (DownShift - 1);
         for (int tap = 0; tap < taps; ++tap)
             sum += weights[tap] * sources[tap][i];
-        columns[i] = quint16(sum >> Shift);
+        columns[i] = quint16(sum >> DownShift);
     }
 }
 
@@ -315,8 +288,123 @@ template <int Pairs>
     }
 }
 
-WIDE_VECTORS void Scale(const TRows& rows, const TScaling& scaling, TBand band, const RowNotice& startingRow)
+#if defined(__x86_64__)
+#define AVX2 __attribute__((target("avx2")))
+
+/// SumDown for the bytes that fill whole 32-byte registers. Returns how many it did. Two rows at a time, each
+/// byte beside the one below it, so that one instruction weighs both.
+AVX2 size_t SumDownWide(const TRows& rows, const TAxis& axis, int row, std::span<quint16> columns)
 {
+    const int taps = axis.Taps;
+    const quint8* const* const sources = &rows.Source[axis.First[row]];
+    const quint32* const pairs = &axis.Pairs[size_t(row) * axis.PairCount()];
+    const __m256i zero = _mm256_setzero_si256();
+    size_t i = 0;
+    for (; i + 32 <= columns.size(); i += 32) {
+        const __m256i half = _mm256_set1_epi32(1 << (DownShift - 1));
+        __m256i sums[] = {half, half, half, half};
+        for (int tap = 0; tap < taps; tap += 2) {
+            const __m256i weights = _mm256_set1_epi32(int(pairs[tap / 2]));
+            const __m256i upper = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sources[tap] + i));
+            const __m256i lower =
+                tap + 1 < taps ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sources[tap + 1] + i))
+                               : zero;
+            const __m256i low = _mm256_unpacklo_epi8(upper, lower);
+            const __m256i high = _mm256_unpackhi_epi8(upper, lower);
+            sums[0] = _mm256_add_epi32(sums[0], _mm256_madd_epi16(_mm256_unpacklo_epi8(low, zero), weights));
+            sums[1] = _mm256_add_epi32(sums[1], _mm256_madd_epi16(_mm256_unpackhi_epi8(low, zero), weights));
+            sums[2] = _mm256_add_epi32(sums[2], _mm256_madd_epi16(_mm256_unpacklo_epi8(high, zero), weights));
+            sums[3] = _mm256_add_epi32(sums[3], _mm256_madd_epi16(_mm256_unpackhi_epi8(high, zero), weights));
+        }
+        for (__m256i& sum : sums)
+            sum = _mm256_srli_epi32(sum, DownShift);
+        // Each half of a register holds its own 16 bytes, so the halves are put back in order.
+        const __m256i first = _mm256_packs_epi32(sums[0], sums[1]);
+        const __m256i second = _mm256_packs_epi32(sums[2], sums[3]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(&columns[i]),
+                            _mm256_permute2x128_si256(first, second, 0x20));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(&columns[i + 16]),
+                            _mm256_permute2x128_si256(first, second, 0x31));
+    }
+    return i;
+}
+
+/// SumAcross for two rows at once, one in each half of a register, which share the weights.
+template <int Pairs>
+AVX2 void SumAcrossTwo(const quint16* upper, const quint16* lower, const TAxis& axis, quint8* upperBytes,
+                       quint8* lowerBytes)
+{
+    const int count = Pairs ? Pairs : axis.PairCount();
+    const quint32* pair = axis.Pairs.data();
+    const auto load = [](const quint16* pixel) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
+    };
+    for (const int first : axis.First) {
+        const size_t at = size_t(first) * Channels;
+        __m256i sum = _mm256_set1_epi32(1 << (ResultBits - 1));
+        for (int i = 0; i < count; ++i) {
+            const size_t pixel = at + 2 * Channels * i;
+            const __m256i two =
+                _mm256_inserti128_si256(_mm256_castsi128_si256(load(upper + pixel)), load(lower + pixel), 1);
+            const __m256i sideBySide = _mm256_unpacklo_epi16(two, _mm256_srli_si256(two, 8));
+            sum = _mm256_add_epi32(sum, _mm256_madd_epi16(sideBySide, _mm256_set1_epi32(int(pair[i]))));
+        }
+        pair += count;
+        sum = _mm256_srli_epi32(sum, ResultBits);
+        sum = _mm256_packs_epi32(sum, sum);
+        sum = _mm256_packus_epi16(sum, sum);
+        const quint32 above = quint32(_mm256_cvtsi256_si32(sum)) | 0xFF000000;
+        const quint32 below = quint32(_mm256_extract_epi32(sum, 4)) | 0xFF000000;
+        std::memcpy(upperBytes, &above, sizeof above);
+        std::memcpy(lowerBytes, &below, sizeof below);
+        upperBytes += sizeof above;
+        lowerBytes += sizeof below;
+    }
+}
+
+template <int Pairs>
+AVX2 void ScaleRowsWide(const TRows& rows, const TScaling& scaling, TBand band, const RowNotice& startingRow)
+{
+    const size_t length = size_t(rows.SourceWidth) * Channels;
+    std::vector<quint16> upper(length + Channels);
+    std::vector<quint16> lower(length + Channels);
+    int row = band.First;
+    for (; row + 1 < band.End; row += 2) {
+        startingRow(row);
+        startingRow(row + 1);
+        SumDown(rows, scaling.Down, row, std::span(upper).first(length),
+                SumDownWide(rows, scaling.Down, row, std::span(upper).first(length)));
+        SumDown(rows, scaling.Down, row + 1, std::span(lower).first(length),
+                SumDownWide(rows, scaling.Down, row + 1, std::span(lower).first(length)));
+        SumAcrossTwo<Pairs>(upper.data(), lower.data(), scaling.Across, rows.Result[row],
+                            rows.Result[row + 1]);
+    }
+    if (row < band.End)
+        ScaleRows<Pairs>(rows, scaling, {row, band.End}, startingRow);
+}
+
+AVX2 void ScaleWide(const TRows& rows, const TScaling& scaling, TBand band, const RowNotice& startingRow)
+{
+    switch (scaling.Across.PairCount()) {
+    case 1:
+        return ScaleRowsWide<1>(rows, scaling, band, startingRow);
+    case 2:
+        return ScaleRowsWide<2>(rows, scaling, band, startingRow);
+    case 3:
+        return ScaleRowsWide<3>(rows, scaling, band, startingRow);
+    default:
+        return ScaleRowsWide<0>(rows, scaling, band, startingRow);
+    }
+}
+#endif
+
+void Scale(const TRows& rows, const TScaling& scaling, TBand band, const RowNotice& startingRow)
+{
+#if defined(__x86_64__)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide)
+        return ScaleWide(rows, scaling, band, startingRow);
+#endif
     // The usual numbers of taps get loops of their own length.
     switch (scaling.Across.PairCount()) {
     case 1:
