@@ -125,6 +125,7 @@ protected:
     void KeyUp(Word& key, TShiftState shift) override;
     void Loaded() override { ShowLoaded(); }
     bool WantsTab(TShiftState shift) const override { return TabFollowsLink(shift); }
+    bool TakesFirstFocus() const override { return IsLinked(); }
 
     void paintEvent(QPaintEvent* event) override;
 

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 #include <iterator>
 
 // Whatever spreads through a chain does so in a loop: a chain may be thousands of fields long.
@@ -203,6 +205,11 @@ void LinkedField::KeyStep(Word direction, Word& key)
         key = 0;
     if (alive && sent != Sent::Stopped)
         FinishMove(direction);
+}
+
+bool LinkedField::IsLinked() const
+{
+    return std::any_of(m_links.begin(), m_links.end(), [](const Link<QWidget>& link) { return link.Get(); });
 }
 
 bool LinkedField::TabFollowsLink(TShiftState shift) const

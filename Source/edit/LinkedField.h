@@ -121,6 +121,8 @@ protected:
     void KeyStep(Word direction, Word& key);
 
     bool TabFollowsLink(TShiftState shift) const;
+    /// Whether a link leads on from the field, which its links have taken out of the tab order for.
+    bool IsLinked() const;
     void TabReleased(Word& key, TShiftState shift);
 
     /// The first step of every entry. A field that is read-only or not active hands the focus on; so does one

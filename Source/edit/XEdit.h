@@ -215,6 +215,7 @@ protected:
     void Loaded() override { ShowLoaded(); }
     void MouseUp(Qt::MouseButton button, TShiftState shift, int x, int y) override;
     bool WantsTab(TShiftState shift) const override { return TabFollowsLink(shift); }
+    bool TakesFirstFocus() const override { return IsLinked(); }
     /// A number that is cut is another number. Whole, it is refused if it is too large.
     bool CutsPastedText() const override { return !m_rules.IsNumeric(); }
     void PasteText(const QString& text) override;

@@ -2,9 +2,11 @@
 
 #include <tavernwick/edit/HalfWidth.h>
 
+#include <QDialog>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 using namespace tavernwick;
 using namespace tavernwick::test;
@@ -43,6 +45,44 @@ class ChainBuilderTest : public QObject
     Q_OBJECT
 
 private slots:
+    void aShownFormGivesTheFocusToItsFirstField()
+    {
+        // What stands before the linked fields in the window's order; a tab stop comes first as in Qt.
+        for (const QString before : {"", "label", "lineEdit"}) {
+            for (const bool dialog : {false, true}) {
+                const std::unique_ptr<QWidget> window(dialog ? new QDialog : new QWidget);
+                auto* layout = new QFormLayout(window.get());
+                if (before == "label")
+                    layout->addRow(new QLabel("注文"));
+                auto* plain = before == "lineEdit" ? new QLineEdit : nullptr;
+                if (plain)
+                    layout->addRow("メモ", plain);
+                auto* a = new TQEdit;
+                auto* b = new TQEdit;
+                layout->addRow("品番", a);
+                layout->addRow("数量", b);
+                auto* ok = new QPushButton("OK");
+                layout->addRow(ok);
+                ok->setDefault(true);
+                if (dialog)
+                    connect(ok, &QPushButton::clicked, qobject_cast<QDialog*>(window.get()),
+                            &QDialog::accept);
+                SetMvChain(window.get());
+                Activate(*window);
+                const QString row = before + (dialog ? " dialog" : " form");
+                const QWidget* focus = window->focusWidget();
+                QCOMPARE(row + ": " + (focus ? focus->metaObject()->className() : "none"),
+                         row + (plain ? ": QLineEdit" : ": tavernwick::TQEdit"));
+                if (plain)
+                    continue;
+                QCOMPARE(ApplicationComponent, a);
+                Type("7{Return}");
+                QCOMPARE(a->text(), "7");
+                QVERIFY(b->hasFocus() && window->isVisible());
+            }
+        }
+    }
+
     void linksInReadingOrder()
     {
         Form form;

@@ -172,6 +172,10 @@ protected:
             return m_clickRefused && static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
         case QEvent::MouseButtonRelease:
             return std::exchange(m_clickRefused, false);
+        case QEvent::Show:
+            if (auto* window = static_cast<QWidget*>(receiver); window->isWindow())
+                GiveFirstFocus(window);
+            return false;
         default:
             return false;
         }
@@ -218,6 +222,23 @@ private:
         }
         return receiver && window && ControlsAround(FocusOf(window)) == clicked &&
                QGuiApplication::mouseButtons() == held;
+    }
+
+    /// Qt gives a window that is shown with no focus to its first tab stop once it is active. Controls that
+    /// have left the tab order for links of their own count as tab stops for that.
+    static void GiveFirstFocus(QWidget* window)
+    {
+        if (window->focusWidget())
+            return;
+        for (QWidget* next = window->nextInFocusChain(); next && next != window;
+             next = next->nextInFocusChain()) {
+            if (next->focusPolicy() == Qt::NoFocus || !CanTakeFocus(next, window))
+                continue;
+            if (next->focusPolicy() & Qt::TabFocus)
+                return;
+            if (const WinControlCore* control = AsControl(next); control && control->TakesFirstFocus())
+                return next->setFocus(Qt::OtherFocusReason);
+        }
     }
 
     /// Whether a move under way has lost its way: the focus is nowhere, on a widget that cannot hold it, or

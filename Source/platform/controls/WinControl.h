@@ -53,6 +53,9 @@ protected:
     virtual void KeyUp(Word& key, TShiftState shift);
     /// Whether a press of Tab goes to KeyDown instead of moving the focus along the tab order.
     virtual bool WantsTab(TShiftState) const { return false; }
+    /// Whether a window that is shown with no focus gives it to this control, though it is out of the tab
+    /// order, where it comes before every tab stop.
+    virtual bool TakesFirstFocus() const { return false; }
     /// Whether a character that passed KeyPress has room in the control.
     virtual bool HasRoomFor(char32_t) const { return true; }
     /// What an input method commits, before its characters pass KeyPress one by one: a control may put them
