@@ -23,7 +23,7 @@ TXBarImage::TXBarImage(QWidget* parent)
 
 QString TXBarImage::GetCaption() const
 {
-    return FromCodePage932(QByteArray::fromStdString(m_caption));
+    return m_caption;
 }
 
 void TXBarImage::SetCaption(const QString& caption)
@@ -31,7 +31,7 @@ void TXBarImage::SetCaption(const QString& caption)
     const QPointer<QObject> alive(this);
     ChangeCode();
     if (alive)
-        Change(m_caption, ToCodePage932(caption).toStdString());
+        Change(m_caption, caption);
     if (alive)
         ChangedCode();
 }
@@ -118,7 +118,9 @@ char TXBarImage::EndCharacter(QChar ch) const
 
 QByteArray TXBarImage::Calc(TBarType type)
 {
-    if (m_caption.empty())
+    // A character that the code page lacks would be drawn as another, which a reader then reads back.
+    const std::optional<QByteArray> caption = ExactlyInCodePage932(m_caption);
+    if (!caption || caption->isEmpty())
         return {};
     // Code 128 has no code set D. Its stand-in is a capital, which NW-7 puts back into the chosen case.
     if (type == btCODE128 && GetStartChar().toUpper() == u'D')
@@ -126,7 +128,7 @@ QByteArray TXBarImage::Calc(TBarType type)
     else if (type == btNW7)
         m_options.startChar = EndCharacter(GetStartChar());
 
-    linear::Barcode code = Encoders[type](m_caption, m_options);
+    linear::Barcode code = Encoders[type](caption->toStdString(), m_options);
     if (code.elements.empty())
         return {};
     m_code = std::move(code);
@@ -135,11 +137,13 @@ QByteArray TXBarImage::Calc(TBarType type)
 
 void TXBarImage::RepaintConverted(std::string (*convert)(std::string_view))
 {
-    const std::string converted = m_style.type == btUPC && m_barValid ? convert(m_caption) : std::string();
+    // A valid caption is one of digits.
+    const std::string converted =
+        m_style.type == btUPC && m_barValid ? convert(m_caption.toStdString()) : std::string();
     if (converted.empty())
         m_barValid = false;
     else
-        Change(m_caption, converted);
+        Change(m_caption, QString::fromStdString(converted));
 }
 
 } // namespace tavernwick

@@ -15,7 +15,8 @@ class BarDrawing;
 /// bears on the picture paints it anew. A caption that cannot be encoded raises nothing: BarValid turns false
 /// and the previous picture stays, unless ClearOption is set.
 ///
-/// Its texts hold what code page 932 holds; any other character becomes "?".
+/// Its caption is encoded in code page 932: a caption that the code page cannot hold as it stands cannot be
+/// encoded either. In the guide texts any other character becomes "?".
 class TXBarImage : public TCustomImage, public TagSlots<>
 {
     Q_OBJECT
@@ -282,7 +283,7 @@ private:
     bool DrawInPlace(const xbarcode::BarDrawing& drawing);
     TBitmap Background() const;
 
-    std::string m_caption; ///< in code page 932
+    QString m_caption; ///< as given
     linear::Options m_options;
     TSymbolCharCase m_charCase = scLowerCase;
     linear::Barcode m_code;

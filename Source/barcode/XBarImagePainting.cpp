@@ -73,7 +73,7 @@ void TXBarImage::Resize()
 
 bool TXBarImage::Regenerate()
 {
-    if (m_caption.empty() && m_pictureType == ptBMP) {
+    if (m_caption.isEmpty() && m_pictureType == ptBMP) {
         TBitmap bitmap = Background();
         TBitmapCanvas(bitmap).FillRect(rect(), m_borderColor);
         GetPicture().SetBitmap(bitmap);

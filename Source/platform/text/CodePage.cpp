@@ -40,6 +40,14 @@ QByteArray ToCodePage932(const QString& text)
     return bytes;
 }
 
+std::optional<QByteArray> ExactlyInCodePage932(const QString& text)
+{
+    QByteArray bytes = ToCodePage932(text);
+    if (FromCodePage932(bytes) != text)
+        return std::nullopt;
+    return bytes;
+}
+
 QString FromCodePage932(const QByteArray& bytes)
 {
     thread_local QStringDecoder decoder(ConverterName);

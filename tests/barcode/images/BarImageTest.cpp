@@ -154,6 +154,31 @@ private slots:
         }
     }
 
+    /// A character that code page 932 lacks, or would turn into another, is not drawn as a stand-in.
+    void aCaptionOutsideTheCodePageIsRefusedAsItStands()
+    {
+        const std::pair<TBarType, QString> valid[] = {
+            {btJAN, "491234"}, {btUPC, "0123456789"}, {btCODE39, "AB"},   {btNW7, "12"},
+            {btITF, "12"},     {btCTF, "12"},         {btIATA, "12"},     {btMATRIX, "12"},
+            {btNEC, "12"},     {btCUSTOMER, "12"},    {btCODE128, "Caf"}, {btCODE93, "AB"},
+        };
+        const QString outside[] = {"é", "€", "ß", "—", "‾", "\u00A0", "¥", "😀"};
+        for (const auto& [type, start] : valid) {
+            FittedBar bar(type);
+            bar.SetStartChar(u'b');
+            bar.SetCaption(start + (type == btCODE128                      ? "e"
+                                    : type == btCODE39 || type == btCODE93 ? "C"
+                                                                           : "5"));
+            QVERIFY2(bar.GetBarValid(), qPrintable(bar.GetCaption()));
+            for (const QString& character : outside) {
+                const QString caption = start + character;
+                bar.SetCaption(caption);
+                QCOMPARE(bar.GetCaption(), caption);
+                QVERIFY2(!bar.GetBarValid() && bar.GetSymbol().isEmpty(), qPrintable(caption));
+            }
+        }
+    }
+
     void debuggingOnlyEncodes()
     {
         FittedBar bar(btNW7, "1");

@@ -67,6 +67,22 @@ private slots:
         }
     }
 
+    /// A text that code page 932 cannot hold as it stands is taken as it stands, and is no barcode.
+    void aPastedTextOutsideTheCodePageIsKeptAsItStands()
+    {
+        FittedBar bar(btCODE128, "Cafe");
+        bar.SetStartChar(u'b');
+        for (const QString text : {"Café", "5€"}) {
+            Clipboard().setText(text);
+            bar.PasteFromClipboard();
+            QCOMPARE(bar.GetCaption(), text);
+            QVERIFY(!bar.GetBarValid());
+            bar.TakeLog();
+            bar.PasteFromClipboard();
+            QCOMPARE(bar.TakeLog(), "");
+        }
+    }
+
     void watchingTakesOnlyLaterTexts()
     {
         FittedBar bar(btNW7, "1");
