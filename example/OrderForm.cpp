@@ -343,6 +343,10 @@ void OrderForm::TakeNumber()
 
 void OrderForm::Delete()
 {
+    if (!m_ui->number->Compare()) { // the question would be about another order than the one shown
+        ShowStatus("受注番号を Enter で確定してください。");
+        return;
+    }
     // A clerk presses Return out of habit, so the question's default keeps the order.
     if (m_order.IsEmpty() ||
         QMessageBox::question(this, {}, "この受注を削除しますか。", QMessageBox::Yes | QMessageBox::No,

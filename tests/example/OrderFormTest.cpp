@@ -533,6 +533,23 @@ private slots:
         QTest::newRow("SQLite") << ScratchDatabase::SQLite;
     }
 
+    void aNumberBeingTypedIsNotTheOrderThatF8Deletes_data() { ScratchDatabase::TestOnEachEngine(); }
+    void aNumberBeingTypedIsNotTheOrderThatF8Deletes()
+    {
+        OrderForm form(m_database->NewClient());
+        Activate(form);
+        Type("{F5}shop{F12}");
+        const QString number = form.findChild<TQEdit*>("number")->text();
+        Click(form.findChild<TQEdit*>("number"));
+        QStringList asked;
+        AnswerTheQuestion(form, QMessageBox::Yes, asked);
+        Type("{Ctrl+A}99{F8}");
+        QCOMPARE(asked, QStringList());
+        QCOMPARE(m_database->Rows("select CUSTOMER from ORDERS where ID = " + number), "shop");
+        QCOMPARE(form.findChild<TTextureLabel*>("status")->GetCaption(),
+                 "　受注番号を Enter で確定してください。");
+    }
+
     void aLineGetsItsDueDateWhateverKeyEndsIt_data()
     {
         QTest::addColumn<ScratchDatabase::Engine>("engine");
