@@ -1,6 +1,5 @@
 #include "Desks.h"
 
-#include <support/Programs.h>
 #include <support/Test.h>
 
 #include <QRegularExpression>
@@ -45,10 +44,7 @@ private slots:
         const TimeZone japan("JST-9");
         ScratchDatabase database;
         database.CreateTable("T", "ID int, DAY datetime");
-        const QString file = database.Connection().GetSqlDatabase().databaseName();
-        const auto sqlite = [&](const QString& statement) {
-            return QString(RunProgram("sqlite3", {file, statement})).trimmed();
-        };
+        const auto sqlite = [&](const QString& statement) { return database.AskClient(statement); };
         // What another program wrote, and the moment that shows here in Japan.
         const std::pair<QString, QString> cases[] = {
             {"2024-02-29T10:00:00Z", "2024/02/29 19:00:00.000"},
@@ -73,8 +69,8 @@ private slots:
                 continue; // our own form
             // SQLite gives a moment with a zone in UTC, and its local time with the modifier.
             const QString modifier = text.contains(zoned) ? ", 'localtime'" : "";
-            const QString moment =
-                sqlite(QString("select strftime('%Y/%m/%d %H:%M:%f', julianday('%1')%2)").arg(text, modifier));
+            const QString moment = sqlite(
+                QString("select strftime('%Y/%m/%d %H:%M:%f', julianday('%1')%2)").arg(text, modifier));
             QVERIFY2(!moment.isEmpty(), qPrintable(text));
             if (text.contains(u'-'))
                 QCOMPARE(moment, shown);
@@ -100,6 +96,52 @@ private slots:
                      qPrintable(text));
             QVERIFY2(desk.frontEnd.GetLastErrorMessage().contains("DAY"), qPrintable(text));
         }
+    }
+
+    void aFloatBeyondAFixedPointLiteralIsStoredWhole_data() { ScratchDatabase::TestOnEachEngine(); }
+    void aFloatBeyondAFixedPointLiteralIsStoredWhole()
+    {
+        QFETCH(ScratchDatabase::Engine, engine);
+        ScratchDatabase database(engine);
+        database.CreateTable("T", "ID int, D double, NOTE varchar(9), WIDEST decimal(65,0)");
+        TableDesk desk(database, "T");
+        auto* id = desk.Bind<QLineEdit>("ID");
+        auto* figure = desk.Bind<QLineEdit>("D");
+        auto* note = desk.Bind<QLineEdit>("NOTE");
+        const QStringList typed{"1e308", "-1.7976931348623157e308", "5e-324", "2.2250738585072014e-308",
+                                "0.1"};
+        // The shell of SQLite shows 15 digits unless it is asked for more.
+        const QString shownFigure = engine == ScratchDatabase::SQLite ? "printf('%!.17g', D)" : "D";
+        for (int row = 0; row < typed.size(); ++row) {
+            const QString where = "ID = " + QString::number(row);
+            desk.Load(where);
+            id->setText(QString::number(row));
+            figure->setText(typed[row]);
+            desk.frontEnd.Post();
+            QCOMPARE(database.AskClient("select " + shownFigure + " from T where " + where).toDouble(),
+                     typed[row].toDouble());
+
+            // The figure finds its row again as a key.
+            desk.frontEnd.SetKey("ID;D");
+            desk.Load(where);
+            note->setText("found");
+            desk.frontEnd.Post();
+            QCOMPARE(database.AskClient("select NOTE from T where " + where), "found");
+            desk.frontEnd.SetKey("ID");
+        }
+        QVERIFY2(desk.Statement().contains("ID = 4 and D = 0.1 and"), qPrintable(desk.Statement()));
+
+        // No fixed-point column holds 67 digits: MariaDB refuses them, where it clipped the literal to 65
+        // nines. SQLite keeps any figure as a double.
+        auto* widest = desk.Bind<QLineEdit>("WIDEST");
+        desk.frontEnd.GetItems().Clear();
+        desk.Load("ID = 9");
+        id->setText("9");
+        widest->setText("1e66");
+        const QString failure = FailureOf([&] { desk.frontEnd.Post(); });
+        const QString stored = database.AskClient("select count(*) from T where ID = 9 and WIDEST = 1e66");
+        QCOMPARE(stored, engine == ScratchDatabase::SQLite ? "1" : "0");
+        QCOMPARE(failure == "no failure", engine == ScratchDatabase::SQLite);
     }
 };
 

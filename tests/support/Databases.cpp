@@ -142,4 +142,13 @@ QString ScratchDatabase::Rows(const QString& select)
     return rows.join(u"; ");
 }
 
+QString ScratchDatabase::AskClient(const QString& statements)
+{
+    const QByteArray printed =
+        m_engine == SQLite
+            ? RunProgram("sqlite3", {"-separator", "\t", m_folder.filePath("shop.db"), statements})
+            : Server().Ask("use shop; " + statements);
+    return QString::fromUtf8(printed).trimmed();
+}
+
 } // namespace tavernwick::test

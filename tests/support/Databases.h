@@ -33,6 +33,9 @@ public:
     void CreateTable(const QString& name, const QString& columns);
     /// A result as "a|b; c|null".
     QString Rows(const QString& select);
+    /// What the engine's own command-line client prints for the statements, trimmed: a row a line, and a tab
+    /// between the values. It checks what the library wrote from outside.
+    QString AskClient(const QString& statements);
 
 private:
     Engine m_engine;

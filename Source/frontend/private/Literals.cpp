@@ -12,6 +12,25 @@ namespace {
 /// With zeroIsNull, a stored date before this day (1902-09-26) counts as none.
 constexpr TDateTime FirstRealDate = 1000;
 
+/// The most digits of a fixed-point literal that SQL Server reads; it refuses more.
+constexpr qsizetype MostFixedPointDigits = 38;
+/// MariaDB clips a longer one to DECIMAL(65) with only a warning. No fixed-point column holds more.
+constexpr qsizetype MostDecimalDigits = 65;
+
+/// A number beyond a fixed-point literal, as 1E308 or 5E-324 in a float column, takes an exponent, which
+/// every server reads as a float: a float column keeps it, and any other refuses it as out of range. Up to 65
+/// digits, a decimal column keeps its figures exact.
+QString NumberLiteral(const Column& column, const Decimal& number)
+{
+    const qsizetype digits = number.IntegerDigits().size() + number.FractionDigits().size();
+    if (digits <= (column.type == ftFloat ? MostFixedPointDigits : MostDecimalDigits))
+        return number.ToString();
+    const QString& significant = number.Digits();
+    const QString mantissa =
+        significant.size() > 1 ? significant.left(1) + u'.' + significant.mid(1) : significant;
+    return (number.IsNegative() ? "-" : "") + mantissa + u'E' + QString::number(number.Exponent());
+}
+
 QString QuotedDate(TDateTime moment)
 {
     return QuoteSQL(FormatDateTime(FullDateMask, moment));
@@ -47,7 +66,7 @@ Literal NumberFromText(const Column& column, const QString& text)
     // What the servers make of another number differs.
     if (flag && !number->IsZero() && *number != Decimal(1))
         return Unreadable;
-    return number->IsZero() && column.zeroIsNull ? Null : number->ToString();
+    return number->IsZero() && column.zeroIsNull ? Null : NumberLiteral(column, *number);
 }
 
 Literal DateFromText(const Column& column, const QString& text)
@@ -84,7 +103,7 @@ QString ExactLiteral(const Column& column)
     if (const auto* text = std::get_if<QString>(&column.stored))
         return QuotedText(column, *text);
     if (const auto* number = std::get_if<Decimal>(&column.stored))
-        return number->ToString();
+        return NumberLiteral(column, *number);
     if (const auto* moment = std::get_if<TDateTime>(&column.stored))
         return QuotedDate(*moment);
     if (const auto* bytes = std::get_if<QByteArray>(&column.stored))
