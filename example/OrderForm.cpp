@@ -398,8 +398,8 @@ void OrderForm::Explain(const QString& failure, const Exception& error)
     }
     ShowStatus(failure + reason);
 
-    QMessageBox box(QMessageBox::Warning, windowTitle(), failure + "\n" + reason + advice, QMessageBox::Ok,
-                    this);
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    failure + "\n" + reason + (advice.isEmpty() ? "" : "\n" + advice), QMessageBox::Ok, this);
     box.setDetailedText(error.GetMessage());
     box.exec();
 }

@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(said.size(), 1);
         QCOMPARE(said[0].section(u'|', 0, 0),
                  "保存できませんでした。\nこの受注は、表示している間にほかの人が変更したか削除"
-                 "しました。F6 で保存されている受注を表示し直せます。");
+                 "しました。\nF6 で保存されている受注を表示し直せます。");
         QVERIFY2(said[0].section(u'|', 1).contains("表示中に修正された"), qPrintable(said[0]));
         QCOMPARE(notices.exceptions, {});
         QCOMPARE(LinesOf("shop"), "|掛売り|tea|2|100");
@@ -208,10 +208,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("details");
         const char* const changed =
-            "この受注は、表示している間にほかの人が変更したか削除しました。F6 で保存されている受注を"
+            "この受注は、表示している間にほかの人が変更したか削除しました。\nF6 で保存されている受注を"
             "表示し直せます。";
         const char* const busy =
-            "ほかの人がデータベースを使っています。しばらくしてから、もう一度お試しください。";
+            "ほかの人がデータベースを使っています。\nしばらくしてから、もう一度お試しください。";
         QTest::newRow("stale delete")
             << ScratchDatabase::SQLite << "{F8}" << false << QString("削除できませんでした。\n") + changed
             << "ORDERSの削除件数が0件でした。";
