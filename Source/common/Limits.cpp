@@ -9,6 +9,14 @@ int LengthOfLimit(const Decimal& limit)
     return int(FloatToStr(limit).size());
 }
 
+int LengthOfRange(const Decimal& minimum, const Decimal& maximum, int decimals)
+{
+    const auto whole = [](const Decimal& limit) {
+        return (limit.IsNegative() ? 1 : 0) + qMax<qsizetype>(1, limit.IntegerDigits().size());
+    };
+    return int(qMax(whole(minimum), whole(maximum)) + (decimals > 0 ? decimals + 1 : 0));
+}
+
 QString ZeroFilled(const Decimal& value, const Decimal& maximum)
 {
     const Decimal whole = value.Rounded(0, Decimal::Ties::ToEven);

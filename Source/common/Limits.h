@@ -13,6 +13,11 @@ constexpr auto NegativeZeroFill = "ZeroFillInteger にはマイナスは使え�
 /// The characters that it takes to type a limit.
 int LengthOfLimit(const Decimal& limit);
 
+/// The characters that it takes to type any figure from the minimum to the maximum with so many decimals: a
+/// minus where the minimum is negative, the whole digits of the longer limit, and the point with the
+/// decimals.
+int LengthOfRange(const Decimal& minimum, const Decimal& maximum, int decimals);
+
 /// The nearest whole number, ties to even, filled with zeros to the length of the maximum.
 QString ZeroFilled(const Decimal& value, const Decimal& maximum);
 

@@ -41,8 +41,6 @@ Verdict ValidateZero(const ValueRules& rules, const QString& text, const QString
 
 Verdict ValidateQuantity(const ValueRules& rules, const QString& text, const Decimal& value)
 {
-    if (!value.ToCurrency())
-        return {value.IsNegative() ? erMinValue : erMaxValue, text};
     if (const TErrorType error = CheckRange(rules, value))
         return {error, text};
     // The value that was checked is the one shown.

@@ -86,6 +86,9 @@ void TXEdit::SetfpLength(int decimals)
     } else if (m_rules.HasDecimals() || IsLoading()) {
         if (GetMaxLength() != 0 && GetMaxLength() < decimals + 2)
             SetMaxLength(GetMaxLength() + decimals + 2);
+        // Every figure of the range, with all of its decimals, can still be typed.
+        if (GetMaxLength() != 0 && !IsLoading())
+            SetMaxLength(qMax(GetMaxLength(), LengthOfRange(m_rules.minValue, m_rules.maxValue, decimals)));
         m_rules.decimals = decimals;
         SetCharTypes(m_rules.charTypes | ctPeriod);
     } else {
@@ -103,7 +106,7 @@ void TXEdit::SetMaxValue(qint64 value)
         ShowMessage(MaximumBelowMinimum);
     }
     if (conflict || !m_rules.HasDecimals())
-        return SetMaxLength(LengthOfLimit(m_rules.maxValue));
+        return SetMaxLength(LengthOfRange(m_rules.minValue, m_rules.maxValue, 0));
 
     const QString mask = m_rules.charTypes & ctConmma ? "#,###" : "#";
     ReserveRoomForDecimals(
@@ -121,15 +124,20 @@ void TXEdit::SetMinValue(qint64 value)
         m_rules.minValue = 0;
         ShowMessage(NegativeZeroFill);
     } else if (m_rules.HasDecimals()) {
-        ReserveRoomForDecimals(qMax(LengthOfLimit(m_rules.maxValue), LengthOfLimit(value)));
+        ReserveRoomForDecimals(LengthOfRange(m_rules.minValue, m_rules.maxValue, 0));
     }
+    // The minimum may be the longer limit to type.
+    if (!m_rules.HasDecimals() && GetMaxLength() != 0)
+        SetMaxLength(qMax(GetMaxLength(), LengthOfRange(m_rules.minValue, m_rules.maxValue, 0)));
 }
 
 /// Sets the length limit and the minus sign of a kind with decimals after one of its limits has changed.
 void TXEdit::ReserveRoomForDecimals(qsizetype integerLength)
 {
     SetCharTypes(TCharTypes(m_rules.charTypes).setFlag(ctMinus, m_rules.minValue < 0));
-    SetMaxLength(int(integerLength) + (m_rules.decimals > 0 ? m_rules.decimals + 1 : 0));
+    const int decimals = m_rules.decimals > 0 ? m_rules.decimals + 1 : 0;
+    SetMaxLength(qMax(int(integerLength) + decimals,
+                      LengthOfRange(m_rules.minValue, m_rules.maxValue, m_rules.decimals)));
 }
 
 void TXEdit::DoSetMaxLength(int length)

@@ -39,9 +39,12 @@ void ColumnRules::SetKind(TQNumericType value)
     if (value == kind || value < ntgDontCare || value > ntgWareki)
         return;
     const KindLimits& limits = LimitsOfKind[value];
-    maxLength = limits.maxLength;
     minValue = limits.minValue;
     maxValue = limits.maxValue;
+    // Room for every figure of the range, the minimum's minus included.
+    maxLength = limits.maxLength == 0 || !ColumnRules{value}.IsNumeric()
+                    ? limits.maxLength
+                    : qMax(limits.maxLength, LengthOfRange(minValue, maxValue, 0));
 
     const ColumnRules next{value};
     TQCharTypes useful;
@@ -85,6 +88,8 @@ void ColumnRules::SetDecimals(int value)
         const int shortest = value + int(qstrlen("0."));
         if (maxLength != 0 && maxLength < shortest)
             maxLength += shortest;
+        if (maxLength != 0)
+            maxLength = qMax(maxLength, LengthOfRange(minValue, maxValue, value));
         decimals = value;
         Admit(ctgPeriod, true);
         return;
@@ -107,7 +112,7 @@ QString ColumnRules::CheckMagnitude(long double value, bool designing) const
 
 void ColumnRules::FitToFractionalRange()
 {
-    maxLength = qMax(LengthOfLimit(maxValue), LengthOfLimit(minValue)) + (decimals > 0 ? decimals + 1 : 0);
+    maxLength = LengthOfRange(minValue, maxValue, decimals);
     Admit(ctgMinus, minValue < 0);
 }
 
@@ -124,12 +129,12 @@ QString ColumnRules::SetMaxValue(long double value, bool designing)
     }
     if (value < minValue) {
         maxValue = minValue;
-        maxLength = LengthOfLimit(maxValue);
+        maxLength = LengthOfRange(minValue, maxValue, IsWhole() ? 0 : decimals);
         return MaximumBelowMinimum;
     }
     if (IsWhole()) {
         maxValue = IntPartOf(value);
-        maxLength = LengthOfLimit(maxValue);
+        maxLength = LengthOfRange(minValue, maxValue, 0);
         if (minValue >= 0)
             Admit(ctgMinus, false);
     } else {
@@ -157,6 +162,7 @@ QString ColumnRules::SetMinValue(long double value, bool designing)
     }
     if (IsWhole()) {
         minValue = IntPartOf(value);
+        maxLength = LengthOfRange(minValue, maxValue, 0);
         Admit(ctgMinus, minValue < 0);
     } else {
         minValue = value;

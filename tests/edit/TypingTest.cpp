@@ -1,5 +1,7 @@
 #include "Fields.h"
 
+#include <tavernwick/common/NumberText.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -38,7 +40,7 @@ private slots:
             {"ntInteger max=99 ZeroDisp", "7", "0", "0", "0"},
             {"ntInteger max=99 Need", "", "", "", "", erNeeded},
             {"ntInteger max=99 Need right", "", "", "", "", erNeeded},
-            {"ntInteger max=9223372036854775807", "", "999999999999999999", "999999999999999999", "999999999999999999", erMaxValue},
+            {"ntInteger max=9223372036854775807", "", "999999999999999999", "999999999999999999", "999,999,999,999,999,999"},
             {"ntInteger max=9223372036854775807 min=-9223372036854775808", "", "-5", "-5", "-5"},
             {"ntExtend fp=2 max=100000", "", "1234.5.", "1234.5", "1,234.50"},
             {"ntExtend nocomma fp=2 max=100000", "", "1234.5", "1234.5", "1234.50"},
@@ -90,6 +92,35 @@ private slots:
         QTEST(edit->text(), "left");
         QCOMPARE(edit->GetErrorType(), error);
         QCOMPARE(form.FocusName(), error == erNone ? "next" : "edit");
+    }
+
+    void bothLimitsCanBeTypedWhole()
+    {
+        for (const QString digits : {"999", "9999999999", "999999999999999", "999999999999999999"}) {
+            const QString almost = digits.chopped(1) + "8";
+            for (const QString kind : {"ntInteger", "ntExtend fp=2", "ntCurrency fp=2 nocomma"}) {
+                const QString setUp = kind + " max=" + digits + " min=-" + digits;
+                QStringList figures{digits, u'-' + digits};
+                if (kind != "ntInteger")
+                    figures << almost + ".99" << u'-' + almost + ".99";
+                for (const QString& figure : figures) {
+                    ChainForm form;
+                    auto* edit = form.AddEdit("edit", setUp);
+                    auto* next = form.AddEdit("next");
+                    form.Show(edit);
+                    Type(figure);
+                    Click(next);
+                    QCOMPARE(setUp + u' ' + NormalizeNumber(edit->GetAsString()) + u' ' + form.FocusName(),
+                             setUp + u' ' + figure + " next");
+                }
+                TQEdit edit;
+                SetUp(&edit, setUp);
+                edit.SetAsInteger(digits.toLongLong());
+                QCOMPARE(NormalizeNumber(edit.GetAsString()), digits);
+                edit.SetAsString(u'-' + digits);
+                QCOMPARE(edit.GetAsInteger(), -digits.toLongLong());
+            }
+        }
     }
 
     void onlyADigitClearsADateOrATimeOnTheFirstPress()
@@ -164,7 +195,7 @@ private slots:
             {integer, "5", "\u0661\u0662"},
             {integer, "5", "1.5"},
             {integer, "5", "12a"},
-            {integer, "5", "9999"},
+            {integer, "5", "99999"},
             {"ntInteger max=99999", "5", "12,345", "12,345"},
             {"ntInteger max=99999", "5", "1,5"},
             {amount, "5", "￥1,000"},

@@ -13,12 +13,12 @@ private slots:
         Sheet sheet;
         TGridColumn& column = sheet.Column(1);
         const std::tuple<TQNumericType, int, double, double, TQCharTypes> steps[] = {
-            {ntgInteger, 10, INT_MIN, INT_MAX, ctgMinus | ctgConmma},
+            {ntgInteger, 11, INT_MIN, INT_MAX, ctgMinus | ctgConmma},
             {ntgExtend, 12, INT_MIN, INT_MAX, ctgMinus | ctgConmma},
             {ntgWareki, 7, 0, 0, ctgConmma},
             {ntgZeroFillInteger, 5, 0, 99999, ctgConmma}, // an era column lets none of its characters change
             {ntgDateymd, 10, 0, 0, {}},
-            {ntgInteger, 10, INT_MIN, INT_MAX, {}},
+            {ntgInteger, 11, INT_MIN, INT_MAX, {}},
         };
         for (const auto& [kind, length, least, most, chars] : steps) {
             column.SetNumericType(kind);
@@ -38,7 +38,7 @@ private slots:
         column.SetfpLength(2);
         column.SetfpLength(11);
         QCOMPARE(column.GetfpLength(), 2);
-        QCOMPARE(column.GetMaxLength(), 7);
+        QCOMPARE(column.GetMaxLength(), 14); // room for -2147483648.00
         QCOMPARE(column.GetCharTypes(), ctgPeriod);
         column.SetfpLength(-3);
         QCOMPARE(column.GetCharTypes(), TQCharTypes());
@@ -56,14 +56,14 @@ private slots:
         const QString zeroFilled = "{'NumericType':'ntgZeroFillInteger','MaxValue':999}";
         const QString decimal = "{'NumericType':'ntgExtend','fpLength':2,'MaxValue':100,'MinValue':10}";
         const std::tuple<QString, const char*, double, double, int, QString> cases[] = {
-            {integer, "MaxValue", 5.9, 5, 1, ""},
-            {integer, "MaxValue", 9999999999, 9999999999, 10, ""},
-            {integer, "MaxValue", 1e10, INT_MAX, 10, "絶対値が大きすぎます(Max10桁)"},
+            {integer, "MaxValue", 5.9, 5, 11, ""},
+            {integer, "MaxValue", 9999999999, 9999999999, 11, ""},
+            {integer, "MaxValue", 1e10, INT_MAX, 11, "絶対値が大きすぎます(Max10桁)"},
             {integer, "MinValue", -3.7, -3, 10, ""},
             {zeroFilled, "MaxValue", -1, 99999, 5, "ZeroFillInteger にはマイナスは使えません"},
             {zeroFilled, "MinValue", -1, 0, 3, "ZeroFillInteger にはマイナスは使えません"},
             {zeroFilled, "MinValue", 1000, 999, 3, "最小値が最大値を上回っています"},
-            {decimal, "MaxValue", 5, 10, 2, "最大値が最小値を下回っています"},
+            {decimal, "MaxValue", 5, 10, 5, "最大値が最小値を下回っています"},
             {decimal, "MaxValue", 1e18, 100, 6, "絶対値が大きすぎます(Max18桁)"},
             {decimal, "MinValue", -1000, -1000, 8, ""},
             {"{}", "MaxValue", 7, 0, 0, ""},

@@ -17,7 +17,7 @@ private slots:
             // column, keys, editor, beeps, cell after leaving
             {"{'NumericType':'ntgInteger'}", "-1,2a3.4-/:+", "-1234", 5, "-1,234"},
             {"{'NumericType':'ntgInteger','CharTypes':''}", "-1234", "1234", 1, "1234"},
-            {"{'NumericType':'ntgInteger','MaxValue':999}", "1234", "123", 1, "123"},
+            {"{'NumericType':'ntgInteger','MaxValue':999,'MinValue':0}", "1234", "123", 1, "123"},
             {"{'NumericType':'ntgInteger','ZeroDisp':true}", "1{Backspace}", "", 0, "0"},
             {"{'NumericType':'ntgZeroFillInteger'}", "12", "12", 0, "00012"},
             {decimal, "1500", "1500", 0, "1,500.00"},
@@ -61,7 +61,7 @@ private slots:
             {integer, "5", "\u0661", refused},
             {integer, "5", "1.5", refused},
             {integer, "5", "1,5", refused},
-            {integer, "5", "9999", refused},
+            {integer, "5", "99999", refused},
             {amount, "5", "￥1,000", refused},
             {amount, "5", "1,000.5", "1,000.50"},
             {amount, "5", "1.234", refused},
@@ -87,6 +87,31 @@ private slots:
                 QCOMPARE(kept, left.isNull() ? formatted : left);
                 QCOMPARE(sheet.grid->GetCol(), 2);
                 QCOMPARE(sheet.TakeLog(), left.isNull() || left == before ? "" : "Modified(1,1)");
+            }
+        }
+    }
+
+    void bothLimitsCanBeTypedWhole()
+    {
+        // A whole column takes ten digits at most, and any other eighteen, its decimals among them.
+        for (const int digits : {3, 10, 15, 18}) {
+            for (const QString kind : {"ntgInteger", "ntgExtend", "ntgCurrency"}) {
+                const bool whole = kind == "ntgInteger";
+                if (whole && digits > 10)
+                    continue;
+                const QString limit = whole ? QString(digits, u'9') : QString(digits - 2, u'9') + ".99";
+                const QString column =
+                    QString("{'NumericType':'%1','fpLength':%2,'MaxValue':%3,'MinValue':-%3}")
+                        .arg(kind, whole ? "0" : "2", limit);
+                for (const QString& figure : {limit, u'-' + limit}) {
+                    Sheet sheet(column + ",{}");
+                    sheet.Open();
+                    Type(figure + "{Return}");
+                    QCOMPARE(column + u' ' + sheet.grid->GetCells(1, 1).remove(u',') + u' ' +
+                                 QString::number(sheet.grid->GetCol()),
+                             column + u' ' + figure + " 2");
+                    QCOMPARE(sheet.notices.beeps, 0);
+                }
             }
         }
     }
