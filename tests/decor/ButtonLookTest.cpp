@@ -61,6 +61,22 @@ private slots:
         QCOMPARE(Ink(button, 0xE6F8FF), QRect(29, 0, 2, 40));
     }
 
+    /// As for a monochrome print preview: each colour of the face becomes its own grey.
+    void onGreyPixelsAFaceHasTheGreysOfItsColours()
+    {
+        TQBtn button;
+        button.SetGradientStartColor(Red);
+        button.SetGradientEndColor(0xFFFF00);
+        QImage grey(button.size(), QImage::Format_Grayscale8);
+        grey.fill(Qt::white);
+        button.render(&grey);
+        const QImage colour = Look(button);
+        for (int y = 0; y < grey.height(); ++y) {
+            for (int x = 0; x < grey.width(); ++x)
+                QCOMPARE(qGray(grey.pixel(x, y)), qGray(colour.pixel(x, y)));
+        }
+    }
+
     void aConcentricFaceReachesItsEndColourEarly()
     {
         TQBtn button;

@@ -2,6 +2,7 @@
 
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QPixmap>
 
 namespace tavernwick {
 
@@ -71,16 +72,39 @@ void TPainterCanvas::PaintText(const TTextRun& run)
     m_painter.restore();
 }
 
+namespace {
+
+/// Whether the painter draws on 32-bit pixels, where an opaque image lands exactly as rectangles of its
+/// colours would. On grey or 16-bit pixels, for one, Qt turns an image's colours into others than a brush's.
+bool OnTrueColour(QPaintEngine& engine)
+{
+    const QPaintDevice* device = engine.paintDevice();
+    if (!device)
+        return false;
+    if (device->devType() == QInternal::Pixmap)
+        return static_cast<const QPixmap*>(device)->depth() == 32;
+    if (device->devType() != QInternal::Image)
+        return false;
+    const QImage::Format format = static_cast<const QImage*>(device)->format();
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+} // namespace
+
 void TPainterCanvas::PaintBands(const QRect& rect, std::span<const TColor> colors, Qt::Orientation along)
 {
     if (!m_painter.isActive())
         return;
-    // The bands are put into an image, which is drawn many times sooner than they are one by one. Where the
-    // painter neither scales nor blends, nor moves by part of a pixel, that gives the same pixels.
+    // The bands are put into an image, which is drawn many times sooner than they are one by one. That gives
+    // the same pixels only on 32-bit pixels, painted over without blending, at whole pixels and unscaled;
+    // elsewhere each band is a rectangle of its own.
     const QTransform& transform = m_painter.deviceTransform();
     const bool wholePixels = transform.type() <= QTransform::TxTranslate &&
                              transform.dx() == int(transform.dx()) && transform.dy() == int(transform.dy());
-    if (!wholePixels || m_painter.opacity() != 1 || m_painter.paintEngine()->type() != QPaintEngine::Raster)
+    if (!wholePixels || m_painter.opacity() != 1 || m_painter.paintEngine()->type() != QPaintEngine::Raster ||
+        m_painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        !OnTrueColour(*m_painter.paintEngine()))
         return TCanvas::PaintBands(rect, colors, along);
 
     QImage bands(rect.size(), QImage::Format_RGB32);

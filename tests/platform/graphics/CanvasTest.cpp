@@ -151,6 +151,56 @@ private slots:
         }
     }
 
+    /// Where an image of the bands would come out in other colours, on grey or 16-bit pixels or in a mode
+    /// that blends, a gradient is what filling its bands one by one gives.
+    void aGradientIsItsBandsOnAnyPixelsAndInAnyMode()
+    {
+        const QRect rect(2, 1, 20, 13);
+        for (const TGradientDirection direction : {gdVertical, gdHorizontal}) {
+            TBitmap plain(QSize(24, 16));
+            {
+                TBitmapCanvas canvas(plain);
+                GradientFill(canvas, rect, 0x0000FF, 0xFFFF00, direction);
+            }
+            const QImage::Format formats[] = {QImage::Format_Grayscale8,
+                                              QImage::Format_Grayscale16,
+                                              QImage::Format_RGB16,
+                                              QImage::Format_RGB888,
+                                              QImage::Format_RGB32,
+                                              QImage::Format_ARGB32,
+                                              QImage::Format_ARGB32_Premultiplied};
+            const QPainter::CompositionMode modes[] = {
+                QPainter::CompositionMode_SourceOver, QPainter::CompositionMode_Xor,
+                QPainter::RasterOp_SourceXorDestination, QPainter::CompositionMode_Multiply,
+                QPainter::CompositionMode_SourceIn};
+            for (const QImage::Format format : formats) {
+                for (const QPainter::CompositionMode mode : modes) {
+                    QImage before(plain.Size(), format);
+                    before.fill(QColor(40, 200, 90, 128));
+                    QImage gradient = before;
+                    {
+                        TPainterCanvas canvas(&gradient);
+                        canvas.Painter().setCompositionMode(mode);
+                        GradientFill(canvas, rect, 0x0000FF, 0xFFFF00, direction);
+                    }
+                    QImage bands = before;
+                    {
+                        QPainter painter(&bands);
+                        painter.setCompositionMode(mode);
+                        for (int i = 0; i < (direction == gdVertical ? rect.height() : rect.width()); ++i) {
+                            const QRect band = direction == gdVertical
+                                                   ? QRect(rect.left(), rect.top() + i, rect.width(), 1)
+                                                   : QRect(rect.left() + i, rect.top(), 1, rect.height());
+                            painter.fillRect(band, plain.Image().pixelColor(band.topLeft()));
+                        }
+                    }
+                    QVERIFY2(gradient == bands,
+                             qPrintable(QString("format %1, mode %2").arg(format).arg(mode)));
+                }
+            }
+        }
+    }
+
     void anEdgeTakesRoomOnlyOnItsSides()
     {
         QRect interior;
