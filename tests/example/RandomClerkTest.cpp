@@ -1,6 +1,7 @@
 #include <OrderForm.h>
 
 #include <support/Databases.h>
+#include <support/Form.h>
 #include <support/Input.h>
 #include <support/Notices.h>
 #include <support/Test.h>
