@@ -156,6 +156,8 @@ public:
     void SetCancel(int col, int row);
     /// Puts OldData back into its cell.
     void GetCancel();
+    /// Puts back what the cell held before the clerk began to edit it.
+    void CancelEdit();
 
     // Values by title, in any letter case. A failure gives its reason in place of the text: "Invalid Row",
     // "Invalid Field Name", "Invalid Value Field" and so on. Writing formats, but checks no range.
@@ -398,6 +400,10 @@ private:
     TQErrorType m_errorType = ergNone;
     QString m_oldData;
     QPoint m_cancelCell = GetCursor();
+    /// What the cancel cell held before the clerk began to edit it, which Escape brings back. A FoceMove that
+    /// stays in the cell takes the edit over, but the edit goes on.
+    QString m_textBeforeEdit;
+    bool m_takingOver = false;
     /// Set while the gate's handlers run: one that moves the focus on does not mean to cancel the change.
     bool m_askingHandler = false;
     HeldKey m_held;

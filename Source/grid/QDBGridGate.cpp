@@ -226,6 +226,7 @@ bool TQDBGrid::FoceMove(int col, int row)
         m_direction = crGoodCol;
         return false;
     }
+    const QScopedValueRollback takingOver(m_takingOver, GetCursor() == QPoint(col, row));
     SetCancel(GetCol(), GetRow());
     const QScopedValueRollback open(m_internalMove, false);
     return MoveColRow(col, row);
@@ -258,6 +259,8 @@ void TQDBGrid::Remember(QPoint cell)
 {
     m_oldData = GetCells(cell.x(), cell.y());
     m_cancelCell = cell;
+    if (!m_takingOver)
+        m_textBeforeEdit = m_oldData;
 }
 
 void TQDBGrid::SetCancel(int col, int row)
@@ -270,6 +273,8 @@ void TQDBGrid::SetCancel(int col, int row)
     // Formatted aside: writing the cell twice would reload an open editor, and move its caret.
     if (target == GetCursor())
         m_oldData = cell::Validate(rules, m_oldData).text;
+    if (!m_takingOver)
+        m_textBeforeEdit = m_oldData;
     SetCellBehindEditor(target, cell::ForEditing(rules, m_oldData));
 }
 
@@ -277,6 +282,12 @@ void TQDBGrid::GetCancel()
 {
     if (IsDataCell(m_cancelCell))
         SetCellBehindEditor(m_cancelCell, m_oldData);
+}
+
+void TQDBGrid::CancelEdit()
+{
+    if (IsDataCell(m_cancelCell))
+        SetCellBehindEditor(m_cancelCell, m_textBeforeEdit);
 }
 
 /// Does what leaving the cell would, but stays. Returns whether the cell passed.

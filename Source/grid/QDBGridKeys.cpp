@@ -301,9 +301,11 @@ private:
 
     void Escape()
     {
-        if (CellDiffers() || (IsEditing() && (m_editor.isModified() || m_editor.text() != m_grid.m_oldData)))
+        const QString& before = m_grid.m_textBeforeEdit;
+        if (CellDiffers() || m_grid.CurrentText() != before ||
+            (IsEditing() && (m_editor.isModified() || m_editor.text() != before)))
             ReportTyping();
-        m_grid.GetCancel();
+        m_grid.CancelEdit();
         m_grid.SetCells(m_grid.GetCol(), m_grid.GetRow(), m_grid.CurrentText()); // drops what was typed
         m_editor.deselect();
     }

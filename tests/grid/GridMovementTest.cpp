@@ -211,6 +211,25 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EListError, grid.SetRow(3));
     }
 
+    void escapeBringsBackTheValueFromBeforeTheEdit()
+    {
+        Sheet sheet("{'NumericType':'ntgWareki'},{}");
+        sheet.Fill("5081231");
+        connect(sheet.grid, &TQDBGrid::OnModified, [&](QObject*, int, int row, bool& accept) {
+            accept = sheet.grid->GetCells(1, row) != "5081301";
+        });
+        sheet.Open();
+        Type("5081301{Return}");
+        QCOMPARE(sheet.grid->GetCursor(), QPoint(1, 1));
+        // What a save key does: the cell is taken over, and then found wrong by the form.
+        QVERIFY(sheet.grid->FoceMove(1, 1));
+        Type("{Esc}");
+        QCOMPARE(sheet.grid->GetCells(1, 1), "5081231");
+        Type("{Return}");
+        QCOMPARE(sheet.grid->GetCursor(), QPoint(2, 1));
+        QCOMPARE(sheet.TakeLog(), "Modified(1,1) crFwd Modified(1,1)");
+    }
+
     void theViewFollowsKeysTheBarAndTheWheel()
     {
         Sheet sheet("{'Width':300},{'Width':300}", 100);
