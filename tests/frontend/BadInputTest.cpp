@@ -42,12 +42,12 @@ private slots:
                                  " = ? :a {fn now()} ",
                                  "N'0x01' getdate() a..b",
                                  "%s %1",
-                                 "ソ表\\"};
-        const QString emoji = "寿司🍣"; // MariaDB's N'...' cannot hold it
+                                 "ソ表\\",
+                                 "寿司🍣"};
         int row = 0;
-        for (const QString& text : stored + refused + QStringList{emoji}) {
+        for (const QString& text : stored + refused) {
             const QString where = "ID = " + QString::number(++row);
-            const bool fits = stored.contains(text) || (text == emoji && engine == ScratchDatabase::SQLite);
+            const bool fits = stored.contains(text);
             desk.Load(where);
             id->setText(QString::number(row));
             if (!fits) {

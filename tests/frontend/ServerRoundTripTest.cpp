@@ -32,6 +32,25 @@ private:
     bool m_had;
 };
 
+/// A table T of those columns on the engine of the test's row, and a clerk's desk on it.
+struct Table {
+    explicit Table(const QString& columns) : database(Engine()), desk(Created(database, columns), "T") {}
+
+    static ScratchDatabase::Engine Engine()
+    {
+        QFETCH(ScratchDatabase::Engine, engine);
+        return engine;
+    }
+    static ScratchDatabase& Created(ScratchDatabase& database, const QString& columns)
+    {
+        database.CreateTable("T", columns);
+        return database;
+    }
+
+    ScratchDatabase database;
+    TableDesk desk;
+};
+
 } // namespace
 
 class ServerRoundTripTest : public QObject
@@ -101,10 +120,9 @@ private slots:
     void aFloatBeyondAFixedPointLiteralIsStoredWhole_data() { ScratchDatabase::TestOnEachEngine(); }
     void aFloatBeyondAFixedPointLiteralIsStoredWhole()
     {
-        QFETCH(ScratchDatabase::Engine, engine);
-        ScratchDatabase database(engine);
-        database.CreateTable("T", "ID int, D double, NOTE varchar(9), WIDEST decimal(65,0)");
-        TableDesk desk(database, "T");
+        Table table("ID int, D double, NOTE varchar(9), WIDEST decimal(65,0)");
+        auto& [database, desk] = table;
+        const auto engine = Table::Engine();
         auto* id = desk.Bind<QLineEdit>("ID");
         auto* figure = desk.Bind<QLineEdit>("D");
         auto* note = desk.Bind<QLineEdit>("NOTE");
@@ -142,6 +160,33 @@ private slots:
         const QString stored = database.AskClient("select count(*) from T where ID = 9 and WIDEST = 1e66");
         QCOMPARE(stored, engine == ScratchDatabase::SQLite ? "1" : "0");
         QCOMPARE(failure == "no failure", engine == ScratchDatabase::SQLite);
+    }
+
+    void aNameBeyondTheBmpIsStoredWholeAndFoundAgain_data() { ScratchDatabase::TestOnEachEngine(); }
+    void aNameBeyondTheBmpIsStoredWholeAndFoundAgain()
+    {
+        Table table("NAME varchar(20), NOTE varchar(20)");
+        auto& [database, desk] = table;
+        const auto engine = Table::Engine();
+        auto* name = desk.Bind<QLineEdit>("NAME");
+        auto* note = desk.Bind<QLineEdit>("NOTE");
+        desk.Load("1 = 0");
+        desk.frontEnd.SetKey("NAME");
+        name->setText("𠮷田");
+        note->setText("🍣 -- N'x'");
+        desk.frontEnd.Post();
+        // The statement says it as SQL Server does, whatever the server.
+        const QString prefix = engine == ScratchDatabase::MariaDB ? "N" : "";
+        QVERIFY2(desk.Statement().contains(prefix + "'𠮷田'," + prefix + "'🍣 -- N''x'''"),
+                 qPrintable(desk.Statement()));
+        QCOMPARE(database.AskClient("select NAME, NOTE from T"), "𠮷田\t🍣 -- N'x'");
+
+        // As a key: a condition of utf8mb3 would match no row, or fail.
+        desk.Load("NAME = N'𠮷田'");
+        QCOMPARE(note->text(), "🍣 -- N'x'");
+        note->setText("鮨");
+        desk.frontEnd.Post();
+        QCOMPARE(database.AskClient("select NAME, NOTE from T"), "𠮷田\t鮨");
     }
 };
 

@@ -54,7 +54,8 @@ public:
 
     QByteArray Ask(const QString& statements) const
     {
-        return RunProgram("mariadb", {"--no-defaults", "--socket=" + Socket(), "-BNe", statements});
+        return RunProgram("mariadb", {"--no-defaults", "--socket=" + Socket(),
+                                      "--default-character-set=utf8mb4", "-BNe", statements});
     }
 
 private:

@@ -1,8 +1,10 @@
 #include <tavernwick/platform/data/Query.h>
 
 #include <tavernwick/platform/data/private/ColumnTypes.h>
+#include <tavernwick/platform/data/private/SqlTokens.h>
 #include <tavernwick/platform/data/private/Sqlite.h>
 
+#include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -31,10 +33,42 @@ void RequirePlainBackslashes(const QSqlDatabase& server, const QString& text)
         throw EDatabaseError(QStringLiteral("このデータベースには \\ をそのまま保存できません"));
 }
 
+/// MariaDB reads N'…' as utf8mb3, which lacks the characters beyond the BMP, such as 𠮷. Asked once for each
+/// connection.
+bool IsMariaDb(const QSqlDatabase& server)
+{
+    static QHash<std::pair<QString, quintptr>, bool> known;
+    const std::pair key(server.connectionName(), HandleOf(server));
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    bool mariaDb = false;
+    try {
+        QSqlQuery version = RunStatement(server, QStringLiteral("select @@version"));
+        mariaDb = version.next() && version.value(0).toString().contains(u"MariaDB", Qt::CaseInsensitive);
+    } catch (const EDatabaseError&) {
+        // a server that has no such variable
+    }
+    return known[key] = mariaDb;
+}
+
+/// A text of SQL Server's N'…' is one of the full character set on MariaDB.
+QString WithNationalStrings(const QSqlDatabase& server, const QString& text)
+{
+    if (!text.contains(u"N'", Qt::CaseInsensitive) || !IsMariaDb(server))
+        return text;
+    QString translated = text;
+    const std::vector<SqlToken> tokens = ReadSqlTokens(text);
+    for (auto token = tokens.rbegin(); token != tokens.rend(); ++token) {
+        if (token->kind == SqlToken::String && token->text.front() != u'\'')
+            translated.replace(token->position, 1, QStringLiteral("_utf8mb4"));
+    }
+    return translated;
+}
+
 QSqlQuery RunOnServer(const QSqlDatabase& server, const QString& text)
 {
     RequirePlainBackslashes(server, text);
-    return RunStatement(server, text);
+    return RunStatement(server, WithNationalStrings(server, text));
 }
 
 } // namespace

@@ -81,6 +81,7 @@ std::pair<SqlToken::Kind, qsizetype> Classify(QStringView text)
 std::vector<SqlToken> ReadSqlTokens(QStringView text)
 {
     std::vector<SqlToken> tokens;
+    const qsizetype size = text.size();
     for (bool spaced = false; !text.isEmpty();) {
         if (const qsizetype gap = GapLength(text)) {
             text = text.mid(gap);
@@ -88,7 +89,8 @@ std::vector<SqlToken> ReadSqlTokens(QStringView text)
             continue;
         }
         const auto [kind, length] = Classify(text);
-        tokens.push_back({kind, text.left(length).toString(), std::exchange(spaced, false)});
+        tokens.push_back(
+            {kind, text.left(length).toString(), std::exchange(spaced, false), size - text.size()});
         text = text.mid(length);
     }
     return tokens;

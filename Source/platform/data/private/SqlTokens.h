@@ -21,6 +21,8 @@ struct SqlToken {
     QString text;
     /// Whether blanks or a comment stand before it.
     bool spaced = false;
+    /// Where it begins in the text.
+    qsizetype position = 0;
 
     bool Is(QStringView word) const { return text.compare(word, Qt::CaseInsensitive) == 0; }
     bool IsName() const { return kind == Word || kind == QuotedName; }
