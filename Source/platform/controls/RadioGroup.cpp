@@ -24,9 +24,12 @@ void TRadioGroup::SetItems(const QStringList& captions)
 {
     m_items = captions;
     m_itemIndex = GetItemIndex();
-    for (int i = 0; i < captions.size(); ++i)
-        (m_buttons->button(i) ? m_buttons->button(i) : AddButton(i))->setText(captions[i]);
-    for (int i = int(captions.size()); QAbstractButton* surplus = m_buttons->button(i); ++i) {
+    // The buttons are reached through a list of their own: the button group searches all its buttons for one.
+    for (qsizetype i = 0; i < captions.size(); ++i)
+        (i < std::ssize(m_radios) ? m_radios[i] : AddButton(int(i)))->setText(captions[i]);
+    while (std::ssize(m_radios) > captions.size()) {
+        QAbstractButton* surplus = m_radios.back();
+        m_radios.pop_back();
         m_buttons->removeButton(surplus);
         surplus->hide();
         surplus->deleteLater(); // its own click may have led here
@@ -39,6 +42,7 @@ QAbstractButton* TRadioGroup::AddButton(int index)
     auto* button = new QRadioButton(this);
     layout()->addWidget(button);
     m_buttons->addButton(button, index);
+    m_radios.push_back(button);
     return button;
 }
 
@@ -58,8 +62,8 @@ void TRadioGroup::ShowChoice()
 {
     // An exclusive group would not let the last choice be cleared.
     m_buttons->setExclusive(false);
-    for (QAbstractButton* button : m_buttons->buttons())
-        button->setChecked(m_buttons->id(button) == m_itemIndex);
+    for (qsizetype i = 0; i < std::ssize(m_radios); ++i)
+        m_radios[i]->setChecked(i == m_itemIndex);
     m_buttons->setExclusive(true);
     PlaceTabStop();
 }
@@ -67,10 +71,10 @@ void TRadioGroup::ShowChoice()
 /// The chosen button, or else the first, takes the group's place. Qt puts a new widget last in the window.
 void TRadioGroup::PlaceTabStop()
 {
-    QAbstractButton* tabStop = m_buttons->button(qMax(0, GetItemIndex()));
+    QAbstractButton* tabStop = m_radios.empty() ? nullptr : m_radios[qMax(0, GetItemIndex())];
     setFocusProxy(nullptr);
     QWidget* previous = this;
-    for (QAbstractButton* button : m_buttons->buttons()) {
+    for (QAbstractButton* button : m_radios) {
         button->setFocusPolicy(button == tabStop ? Qt::StrongFocus : Qt::ClickFocus);
         setTabOrder(std::exchange(previous, button), button);
     }

@@ -4,6 +4,8 @@
 
 #include <QGroupBox>
 
+#include <vector>
+
 class QAbstractButton;
 class QButtonGroup;
 
@@ -38,6 +40,7 @@ private:
     void PlaceTabStop();
 
     QButtonGroup* m_buttons;
+    std::vector<QAbstractButton*> m_radios; ///< by index
     QStringList m_items;
     int m_itemIndex = -1;
 };

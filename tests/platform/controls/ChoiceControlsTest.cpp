@@ -89,6 +89,31 @@ private slots:
         QCOMPARE(group->GetItemIndex(), -1);
     }
 
+    void newItemsReuseTheButtonsInOrder()
+    {
+        Form form;
+        auto* group = form.Add<TRadioGroup>("group");
+        group->SetItems({"a", "b", "c"});
+        group->SetItemIndex(1);
+        const auto captions = [&] {
+            QStringList shown;
+            for (const QRadioButton* button : group->findChildren<QRadioButton*>())
+                shown << button->text() + (button->isChecked() ? "*" : "");
+            return shown.join(u' ');
+        };
+        group->SetItems({"d", "e", "f", "g"});
+        QCOMPARE(captions(), "d e* f g");
+        group->SetItems({"h"});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(captions(), "h");
+        QCOMPARE(group->GetItemIndex(), -1);
+        group->SetItems({"i", "j"});
+        group->SetItemIndex(1);
+        QCOMPARE(captions(), "i j*");
+        form.Show(group);
+        QVERIFY(group->findChildren<QRadioButton*>()[1]->hasFocus());
+    }
+
     void everyEntryOfACheckListBoxCanBeTicked()
     {
         const auto form = ThroughDesigner(StoredComponent(
