@@ -262,6 +262,7 @@ private slots:
             {{"１", "１２"}, "１２", "12"},
             {{"１", "１２"}, "１２ａ", "1,234"},
             {{"１２"}, "12", "12"},
+            {{"𠮷"}, "𠮷", "1,234"}, // beyond what one UTF-16 unit holds
         };
         for (const auto& [stages, committed, cell] : cases) {
             Sheet sheet("{'ImeMode':'imOpen','NumericType':'ntgInteger'},{}");

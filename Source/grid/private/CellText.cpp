@@ -69,7 +69,8 @@ char32_t Typed(const ColumnRules& rules, char32_t character)
 {
     if ((rules.kind == ntgDontCare || rules.IsNumeric()) && !AdmitsPunctuation(rules, character))
         return 0;
-    if (rules.kind == ntgDontCare || IsDigit(QChar(character)))
+    // A character beyond 0xFFFF, which an input method commits whole, is no digit and no QChar.
+    if (rules.kind == ntgDontCare || (character <= 0xFFFF && IsDigit(QChar(character))))
         return character;
     if (rules.IsDate() && IsOneOf(character, U":/*+-."))
         return U'/';
