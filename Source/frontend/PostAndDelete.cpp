@@ -62,7 +62,15 @@ TDatabase* DiscoverDatabase(TQuery& query, const QString& table, const QString& 
         const QStringList select{Format("-- %s TDatabase取得", {table}), "set fmtonly on",
                                  "select * from " + table};
         query.GetSQL().Assign(WithWhere(select, where) << "set fmtonly off");
-        query.Open();
+        try {
+            query.Open();
+        } catch (const EDatabaseError&) {
+            // A server other than SQL Server, such as MariaDB, may not know fmtonly. Running the batch has
+            // found the database all the same, which is all that it was for: what the statement then meets is
+            // reported by the statement.
+            if (!query.GetDatabase())
+                throw;
+        }
     }
     return query.GetDatabase();
 }

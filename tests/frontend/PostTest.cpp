@@ -182,6 +182,28 @@ private slots:
         QCOMPARE(shop.Items(), "");
     }
 
+    void aNamedDatabaseServesTheFirstPostAndDelete_data() { ScratchDatabase::TestOnEachEngine(); }
+    void aNamedDatabaseServesTheFirstPostAndDelete()
+    {
+        QFETCH(ScratchDatabase::Engine, engine);
+        for (const bool posts : {true, false}) {
+            Shop shop(engine);
+            TDatabase database(shop.NewClient());
+            TQuery query;
+            query.SetDatabaseName(database.GetDatabaseName());
+            Clerk clerk(shop);
+            clerk.frontEnd.SetQueryBDE(&query);
+            clerk.frontEnd.SetAutoTranBegin(true);
+            clerk.frontEnd.SetAutoTranEnd(true);
+            Retype(clerk.price, "5");
+            posts ? clerk.frontEnd.Post() : clerk.frontEnd.Delete();
+            QCOMPARE(query.GetDatabase(), &database);
+            QCOMPARE(
+                shop.AskClient("select count(*), coalesce(max(PRICE), 'none') from ITEM").replace(".00", ""),
+                posts ? "1\t5" : "0\tnone");
+        }
+    }
+
     void aHeadAndItsLinesAreOneTransaction_data() { ScratchDatabase::TestOnEachEngine(); }
     void aHeadAndItsLinesAreOneTransaction()
     {
