@@ -323,7 +323,7 @@ bool OrderForm::Save()
     } else {
         // The clerk may have written the number down, and the form may turn to another order at once.
         const QString moved =
-            QString("受注番号 %1 は別の端末で先に使われたため、受注番号 %2 で保存しました。")
+            QString("受注番号 %1 はほかの人が先に使ったため、受注番号 %2 で保存しました。")
                 .arg(typedNumber)
                 .arg(number);
         ShowStatus(moved);

@@ -623,7 +623,7 @@ private slots:
             AnswerTheQuestion(second, QMessageBox::Save, asked);
             Leave(second, leaving, 1);
         }
-        const QString told = QString("受注番号 %1 は別の端末で先に使われたため、受注番号 %2 で保存しました。")
+        const QString told = QString("受注番号 %1 はほかの人が先に使ったため、受注番号 %2 で保存しました。")
                                  .arg(taken)
                                  .arg(taken + 1);
         QCOMPARE(notices.exceptions, QStringList());

@@ -237,8 +237,10 @@ private:
             return "type " + word;
         }
         if (choice < 48) {
-            static const char* const words[] = {"煎茶", "玉露", "急須", "ほうじ茶", "𠮷野"};
-            const QString word = QString::fromUtf8(words[Pick(5)]);
+            // Full-width figures too, as an input method in full-width mode commits them.
+            static const char* const words[] = {"煎茶", "玉露",       "急須",           "ほうじ茶", "𠮷野",
+                                                "１２", "３，０００", "５０８０６０１", "２"};
+            const QString word = QString::fromUtf8(words[Pick(std::size(words))]);
             CommitComposition(word);
             return "commit " + word;
         }
@@ -288,9 +290,14 @@ private:
             intent.saving = intent.leaving = true;
             return Command("F5", "newButton");
         }
-        if (choice < 96) {
+        if (choice < 95) {
             intent.deleting = true;
             return Command("F8", "deleteButton");
+        }
+        if (choice < 97) {
+            intent.leaving = true; // to the stored order
+            Type("{F6}");
+            return "F6";
         }
         intent.saving = intent.leaving = true;
         if (m_form->close()) {
