@@ -52,15 +52,17 @@ TAVERNWICK_BENCHMARK(edit)
     bench::Compare("edit: 100 keystrokes", edit.Typing("7{Backspace}"), "QLineEdit",
                    lineEdit.Typing("7{Backspace}"), 1.5);
 
-    TypedForm<TQEdit> chain(200);
-    TypedForm<QLineEdit> lineEdits(200);
-    for (int i = 0; i < 200; ++i) {
-        chain.fields[i]->SetNumericType(ntInteger);
-        chain.fields[i]->SetMaxValue(99999);
-        chain.fields[i]->SetAsInteger(12345);
-        lineEdits.fields[i]->setText("12,345");
+    for (const int count : {200, 2000}) {
+        TypedForm<TQEdit> chain(count);
+        TypedForm<QLineEdit> lineEdits(count);
+        for (int i = 0; i < count; ++i) {
+            chain.fields[i]->SetNumericType(ntInteger);
+            chain.fields[i]->SetMaxValue(99999);
+            chain.fields[i]->SetAsInteger(12345);
+            lineEdits.fields[i]->setText("12,345");
+        }
+        SetMvChain(&chain);
+        bench::Compare(QString("edit: 50 moves in a chain of %L1").arg(count), chain.Typing("{Right}"),
+                       "Tab among QLineEdits", lineEdits.Typing("{Tab}"), 1.5);
     }
-    SetMvChain(&chain);
-    bench::Compare("edit: 50 moves in a chain of 200", chain.Typing("{Right}"), "Tab among QLineEdits",
-                   lineEdits.Typing("{Tab}"), 2);
 }

@@ -23,6 +23,11 @@ QHash<const QWidget*, LinkedField*>& Fields()
     return *fields;
 }
 
+/// Changes whenever a link of any field changes, or a field comes or goes.
+quint64 linkState = 1;
+/// Numbers the spreads of bounce targets.
+quint64 walks = 0;
+
 /// A move that Return started goes on to the right.
 Word ArrowOf(Word direction)
 {
@@ -43,12 +48,14 @@ LinkedField::LinkedField(WinControlCore& control)
                                   Link<QWidget>(control.Widget()), Link<QWidget>(control.Widget())}
 {
     Fields().insert(control.Widget(), this);
+    ++linkState;
 }
 
 LinkedField::~LinkedField()
 {
     SetmvUndefined(nullptr);
     Fields().remove(m_control.Widget());
+    ++linkState;
 }
 
 LinkedField* LinkedField::Of(const QWidget* widget)
@@ -85,6 +92,7 @@ bool LinkedField::CaretLetsGo(const QLineEdit& line, Word direction, TShiftState
 void LinkedField::SetLink(Word direction, QWidget* target)
 {
     m_links[direction - vkLeft].Set(target);
+    ++linkState;
     if (target)
         m_control.SetTabStop(false);
 }
@@ -92,26 +100,84 @@ void LinkedField::SetLink(Word direction, QWidget* target)
 void LinkedField::SetLinkName(Word direction, const QString& name)
 {
     m_links[direction - vkLeft].SetName(name);
+    ++linkState;
     if (!name.isEmpty())
         m_control.SetTabStop(false);
 }
 
 void LinkedField::SetmvUndefined(QWidget* target)
 {
-    if (m_undefined == target)
+    if (m_bounce->target == target)
         return;
+    if (m_bounce->links == linkState) {
+        m_bounce->target = target;
+        return;
+    }
+
+    // The target spreads through the links to every field that does not hold it yet. Where it has reached
+    // them all one by one, none holding it before, it has found the whole of a closed group; if each of them
+    // leads back to this one, the next change of it there needs no walk.
     const QPointer<QWidget> weak(target);
-    m_undefined = weak;
-    for (std::vector pending{this}; !pending.empty();) {
-        const LinkedField* field = pending.back();
-        pending.pop_back();
-        for (const Link<QWidget>& link : field->m_links) {
-            if (LinkedField* next = Of(link.Get()); next && next->m_undefined != target) {
-                next->m_undefined = weak;
-                pending.push_back(next);
+    const quint64 walk = ++walks;
+    QList<LinkedField*> reached{this};
+    bool whole = true;
+    SetOwnBounce(weak, walk);
+    for (qsizetype i = 0; i < reached.size(); ++i) {
+        for (const Link<QWidget>& link : reached[i]->m_links) {
+            LinkedField* next = Of(link.Get());
+            whole = whole && !link.IsPending();
+            if (!next)
+                continue;
+            if (next->m_bounce->target == target) {
+                whole = whole && next->m_walk == walk;
+            } else if (next->m_bounce->links == linkState) {
+                next->m_bounce->target = weak;
+                whole = false;
+            } else {
+                next->SetOwnBounce(weak, walk);
+                next->m_walkIndex = int(reached.size());
+                reached.append(next);
             }
         }
     }
+    if (whole && reached.size() > 1 && ReachFirst(reached, walk)) {
+        const auto group = std::make_shared<Bounce>(Bounce{weak, linkState});
+        for (LinkedField* field : std::as_const(reached))
+            field->m_bounce = group;
+    }
+}
+
+void LinkedField::SetOwnBounce(const QPointer<QWidget>& target, quint64 walk)
+{
+    if (m_bounce.use_count() > 1)
+        m_bounce = std::make_shared<Bounce>();
+    m_bounce->target = target;
+    m_bounce->links = 0;
+    m_walk = walk;
+    m_walkIndex = 0;
+}
+
+bool LinkedField::ReachFirst(const QList<LinkedField*>& fields, quint64 walk)
+{
+    QList<QList<int>> from(fields.size());
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        for (const Link<QWidget>& link : fields[i]->m_links) {
+            if (const LinkedField* next = Of(link.Get()); next && next->m_walk == walk)
+                from[next->m_walkIndex].append(int(i));
+        }
+    }
+    QList<bool> reaches(fields.size(), false);
+    reaches[0] = true;
+    qsizetype count = 1;
+    for (QList<int> pending{0}; !pending.isEmpty();) {
+        for (const int i : from[pending.takeLast()]) {
+            if (!std::exchange(reaches[i], true)) {
+                ++count;
+                pending.append(i);
+            }
+        }
+    }
+    return count == fields.size();
 }
 
 void LinkedField::SetBroadCast(Word counter)
@@ -244,8 +310,8 @@ bool LinkedField::Admit(bool readOnly, bool (*reaches)(const QWidget*))
         return false;
     }
     if (!(m_exitKeys & ekMouse)) {
-        LinkedField* back = Of(m_undefined);
-        return !(m_direction == 0 && back && IsActiveChain(m_undefined) && HandOn(*back));
+        LinkedField* back = Of(GetmvUndefined());
+        return !(m_direction == 0 && back && IsActiveChain(GetmvUndefined()) && HandOn(*back));
     }
     for (const Word direction : LinkOrder) {
         const QWidget* link = LinkTowards(direction);
@@ -259,7 +325,7 @@ void LinkedField::PassThrough()
 {
     m_handedOnInMove = MoveUnderWay();
     const bool moving = IsArrow(ArrowOf(m_direction));
-    QWidget* link = moving ? LinkTowards(ArrowOf(m_direction)) : m_undefined.data();
+    QWidget* link = moving ? LinkTowards(ArrowOf(m_direction)) : GetmvUndefined();
     LinkedField* field = Of(link);
 
     if (!field) {
@@ -271,7 +337,7 @@ void LinkedField::PassThrough()
     } else {
         if (moving) {
             field->m_direction = m_direction;
-            field->SetmvUndefined(m_undefined);
+            field->SetmvUndefined(GetmvUndefined());
         }
         HandOn(*field);
     }

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace tavernwick {
@@ -34,7 +35,7 @@ public:
 
     /// Where the focus goes back to from a field that may not be clicked into: the field of the chain that
     /// was entered last. Setting it sets it for the whole chain.
-    QWidget* GetmvUndefined() const { return m_undefined; }
+    QWidget* GetmvUndefined() const { return m_bounce->target; }
     void SetmvUndefined(QWidget* target);
     /// The direction of the move that brings the focus in; 0 when it comes in some other way.
     Word GetmvDirection() const { return m_direction; }
@@ -138,11 +139,24 @@ protected:
 private:
     using Pending = QList<QPointer<QWidget>>;
 
+    /// Where a field bounces to. Fields that a change of it always reaches all together and nothing else,
+    /// share one, so that the change is made once for the whole chain.
+    struct Bounce {
+        QPointer<QWidget> target;
+        /// The state of the links when the fields that share this were found to be such a group; 0 for one
+        /// field alone.
+        quint64 links = 0;
+    };
+
     const Link<QWidget>& Slot(Word direction) const { return m_links[direction - vkLeft]; }
     void SetLink(Word direction, QWidget* target);
     void SetLinkName(Word direction, const QString& name);
     static void SpreadCommit(Pending pending, Word counter);
     void PushLinks(Pending& pending) const;
+    /// Gives the field a bounce target of its own, apart from any group.
+    void SetOwnBounce(const QPointer<QWidget>& target, quint64 walk);
+    /// Whether every field of a walk reaches the first of them.
+    static bool ReachFirst(const QList<LinkedField*>& fields, quint64 walk);
 
     void PassThrough();
     bool HandOn(LinkedField& target);
@@ -152,7 +166,9 @@ private:
 
     WinControlCore& m_control;
     std::array<Link<QWidget>, 4> m_links;
-    QPointer<QWidget> m_undefined;
+    std::shared_ptr<Bounce> m_bounce = std::make_shared<Bounce>();
+    quint64 m_walk = 0;  ///< the last spread of a bounce target that reached the field
+    int m_walkIndex = 0; ///< the field's place in that spread
     std::optional<quint64> m_handedOnInMove;
     TExitKeys m_exitKeys = ekReturn | ekRight | ekLeft | ekUp | ekDown | ekTab | ekMouse;
     TMoveKey m_moveReturn = mkRight;

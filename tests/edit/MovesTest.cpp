@@ -274,6 +274,42 @@ private slots:
         }
     }
 
+    void aBounceTargetReachesTheFieldsLinkedNowAndNoOthers()
+    {
+        ChainForm form;
+        auto* a = form.AddEdit("a");
+        auto* b = form.AddEdit("b");
+        auto* c = form.AddEdit("c");
+        auto* d = form.AddEdit("d");
+        c->SetmvRight(a); // a ring of a, b and c, and d one way from c
+        a->SetmvLeft(c);
+        d->SetmvLeft(nullptr);
+        c->SetmvDown(d);
+        const auto bounces = [&a, b, c, d] {
+            QStringList targets;
+            for (const TQEdit* field : {a, b, c, d})
+                targets << (field && field->GetmvUndefined() ? field->GetmvUndefined()->objectName() : "-");
+            return targets.join(' ');
+        };
+        form.Show(a);
+        Click(b);
+        QCOMPARE(bounces(), "b b b b");
+        c->SetmvDown(nullptr);
+        Click(a);
+        Click(c);
+        QCOMPARE(bounces(), "c c c b");
+        // Take c out of the ring.
+        for (TQEdit* field : {a, b})
+            field->SetmvRight(field == a ? b : nullptr);
+        a->SetmvLeft(nullptr);
+        c->SetmvLeft(nullptr);
+        c->SetmvRight(nullptr);
+        Click(a);
+        QCOMPARE(bounces(), "a a c b");
+        delete std::exchange(a, nullptr);
+        QCOMPARE(bounces(), "- - c b");
+    }
+
     void aFormWhoseLinksWereNeverUsedCanBeDestroyed()
     {
         auto form = std::make_unique<ChainForm>();

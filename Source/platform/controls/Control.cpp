@@ -59,7 +59,7 @@ void ControlCore::SetColorRole(QPalette::ColorRole role)
 void ControlCore::ApplyColor()
 {
     const QColor color = GetColor();
-    if (Widget()->palette().color(m_colorRole) != color) {
+    if (!m_colorInOption && Widget()->palette().color(m_colorRole) != color) {
         QPalette palette = Widget()->palette();
         palette.setColor(m_colorRole, color);
         Widget()->setPalette(palette);

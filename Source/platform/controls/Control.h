@@ -69,6 +69,10 @@ protected:
     /// For a constructor: the control has a colour of its own, which Qt knows under the given role.
     void UseOwnColor(TColor color, QPalette::ColorRole role);
     void SetColorRole(QPalette::ColorRole role);
+    /// For a control that paints its colour from the style option of its own painting. A change of colour is
+    /// then no change of Qt's palette, which would make Qt go through every control beside this one at the
+    /// next paint: a form of many fields changes two colours at each move.
+    void ColorThroughStyleOption() { m_colorInOption = true; }
 
     /// The error boundary for painting. A message box would paint again, so a failure is reported afterwards,
     /// and not again while it stays the same.
@@ -84,6 +88,7 @@ private:
     void ApplyColor();
 
     TColor m_color = clBtnFace;
+    bool m_colorInOption = false;
     QPalette::ColorRole m_colorRole = QPalette::Window;
     bool m_parentColor = true;
     bool m_clicking = false;

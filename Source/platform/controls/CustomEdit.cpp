@@ -9,6 +9,7 @@ namespace tavernwick {
 TCustomEdit::TCustomEdit(QWidget* parent) : WinControl(parent)
 {
     UseOwnColor(clWindow, QPalette::Base);
+    ColorThroughStyleOption();
     connect(this, &QLineEdit::textEdited, this, [this] {
         if (CutsPastedText())
             m_rules.ApplyLimit(*this, m_length);
@@ -98,6 +99,20 @@ void TCustomEdit::DefaultInputMethod(QInputMethodEvent* event)
     WinControl::DefaultInputMethod(event);
     if (alive)
         m_composing.After(*this, *event);
+}
+
+void TCustomEdit::initStyleOption(QStyleOptionFrame* option) const
+{
+    WinControl::initStyleOption(option);
+    // Qt asks for this at every turn of the caret, and a palette that is changed is copied.
+    const QColor color = GetColor();
+    if (option->palette.color(QPalette::Base) == color)
+        return;
+    if (m_colored.from != option->palette.cacheKey() || m_colored.color != color) {
+        m_colored = {option->palette.cacheKey(), color, option->palette};
+        m_colored.palette.setColor(QPalette::Base, color);
+    }
+    option->palette = m_colored.palette;
 }
 
 void TCustomEdit::focusInEvent(QFocusEvent* event)

@@ -57,6 +57,7 @@ protected:
     void DefaultKeyPress(QKeyEvent* event) override;
     void DefaultInputMethod(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void initStyleOption(QStyleOptionFrame* option) const override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -66,6 +67,13 @@ private:
     qsizetype m_length = 0;
     bool m_autoSelect = true;
     bool m_hideSelection = true;
+    /// The palette that the colour is painted with, made from Qt's palette of the widget.
+    struct Colored {
+        qint64 from = 0;
+        QColor color;
+        QPalette palette;
+    };
+    mutable Colored m_colored;
 };
 
 } // namespace tavernwick

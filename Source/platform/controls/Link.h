@@ -13,6 +13,8 @@ public:
     QString GetName() const;
     /// Links to the object of that name as soon as the holder's form has one.
     void SetName(const QString& name);
+    /// Whether it has a name that it has not found on the form yet.
+    bool IsPending() const { return !m_pendingName.isEmpty(); }
 
 protected:
     LinkBase(const QObject* holder, const QMetaObject& type) : m_holder(holder), m_type(&type) {}
