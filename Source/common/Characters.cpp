@@ -1,5 +1,7 @@
 #include <tavernwick/common/Characters.h>
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 #include <climits>
 
@@ -94,14 +96,55 @@ int HalfWidthUnitLength(const QString& text)
     return cells;
 }
 
+namespace {
+
+/// Calls `each` with the start and the end of every grapheme until it returns false.
+template <class Each>
+void ForEachGrapheme(const QString& text, Each each)
+{
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype start = 0, end; start < text.size(); start = end) {
+        end = boundaries.toNextBoundary();
+        if (end < 0)
+            end = text.size();
+        if (!each(start, end))
+            return;
+    }
+}
+
+} // namespace
+
+int ShownWidth(const QString& text)
+{
+    int cells = 0;
+    ForEachGrapheme(text, [&](qsizetype start, qsizetype) {
+        cells += Cells(text[start]);
+        return true;
+    });
+    return cells;
+}
+
+bool ContinuesCharacter(const QString& before, char32_t next)
+{
+    if (before.isEmpty())
+        return false;
+    const QString text = before + QStringView(QChar::fromUcs4(next)).toString();
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    boundaries.setPosition(before.size());
+    return !boundaries.isAtBoundary();
+}
+
 QString CutToHalfWidth(const QString& text, int cells)
 {
-    int offset = 0;
-    while (!AtEnd(text, offset) && Cells(text[offset]) <= cells) {
-        cells -= Cells(text[offset]);
-        offset = NextCharacter(text, offset);
-    }
-    return text.left(offset);
+    qsizetype kept = 0;
+    ForEachGrapheme(text, [&](qsizetype start, qsizetype end) {
+        if (text[start].isNull() || Cells(text[start]) > cells)
+            return false;
+        cells -= Cells(text[start]);
+        kept = end;
+        return true;
+    });
+    return text.left(kept);
 }
 
 QString OnOneLine(QString text)

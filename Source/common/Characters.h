@@ -40,7 +40,13 @@ QStringList Characters(const QString& text);
 int HalfWidthLength(const QString& text);
 /// The same by units, so that a surrogate pair takes four.
 int HalfWidthUnitLength(const QString& text);
-/// The longest run of whole characters from the start that fits into so many half-width cells.
+/// The width in half-width cells that the text shows: each character as the clerk sees it (a grapheme: a
+/// letter with its accents, an emoji with its modifiers, a flag) as wide as its first code point.
+int ShownWidth(const QString& text);
+/// Whether a code point typed after `before` belongs to the character that ends it, as an accent or a skin tone
+/// does.
+bool ContinuesCharacter(const QString& before, char32_t next);
+/// The longest run of such whole characters from the start that shows in so many half-width cells.
 QString CutToHalfWidth(const QString& text, int cells);
 
 /// A text for a field of one line: each line break and each tab is a space.

@@ -74,7 +74,7 @@ void TXEdit::Change()
 
     const QPointer<QObject> alive(this);
     Guarded([this] { TCustomEdit::Change(); });
-    if (alive && !m_rules.IsNumeric() && GetMaxLength() > 0 && HalfWidthLength(text()) > GetMaxLength()) {
+    if (alive && !m_rules.IsNumeric() && GetMaxLength() > 0 && ShownWidth(text()) > GetMaxLength()) {
         const bool modified = isModified();
         AssignText(CutToHalfWidth(text(), GetMaxLength()));
         setModified(modified);

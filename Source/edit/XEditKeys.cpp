@@ -99,7 +99,7 @@ void TXEdit::KeyPress(char32_t& key)
         // A sign stays at the caret: at the end it would make another number, or none.
         if (!hasSelectedText() && !sign)
             end(false);
-        if (HasRoomFor(key))
+        if (HasRoomFor(CharText(key)))
             insert(CharText(key));
         key = 0;
         if (alive)

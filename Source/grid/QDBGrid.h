@@ -283,6 +283,7 @@ protected:
     void PrepareEditor() override;
     void PasteIntoEditor(const QString& text) override;
     QString TakeCommitted(const QString& text) override;
+    bool HasRoomFor(const QString& characters) const override;
     void DoEnter() override;
     void DoExit() override;
     void KeyDown(Word& key, TShiftState shift) override;

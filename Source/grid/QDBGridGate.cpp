@@ -330,7 +330,7 @@ void TQDBGrid::CutEditorText()
 {
     TInplaceEdit& editor = GetInplaceEditor();
     const int limit = CurrentColumn().GetMaxLength();
-    if (limit > 0 && HalfWidthLength(editor.text()) > limit) {
+    if (limit > 0 && ShownWidth(editor.text()) > limit) {
         editor.setText(CutToHalfWidth(editor.text(), limit));
         editor.setModified(true);
     }

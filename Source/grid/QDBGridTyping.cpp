@@ -2,6 +2,7 @@
 
 #include <tavernwick/grid/QDBGrid.h>
 
+#include <tavernwick/common/Characters.h>
 #include <tavernwick/grid/private/CellText.h>
 #include <tavernwick/platform/system/Application.h>
 
@@ -63,7 +64,10 @@ void TQDBGrid::KeyPress(char32_t& key)
 
     const int limit = column.GetMaxLength() > 0 ? column.GetMaxLength() : LongestText;
     const bool replacesAll = editor.hasSelectedText() && editor.IsAllSelected();
-    if (editor.text().size() - editor.selectionLength() >= limit)
+    // The rest of a character, such as an accent, belongs to it: the cut in half-width cells keeps or drops
+    // all.
+    const bool continues = ContinuesCharacter(editor.text().left(editor.GetSelStart()), key);
+    if (editor.text().size() - editor.selectionLength() >= limit && !continues)
         RejectChar(key);
     else if (column.GetAlignment() == taRightJustify && editor.isReadOnly())
         key = 0;
@@ -127,6 +131,18 @@ QString TQDBGrid::TakeCommitted(const QString& text)
     if (!typed)
         MessageBeep();
     return typed.value_or(QString());
+}
+
+/// A character of several code points that an input method commits goes in whole, or not at all.
+bool TQDBGrid::HasRoomFor(const QString& characters) const
+{
+    const int limit = CurrentColumn().GetMaxLength();
+    if (limit <= 0 || characters.toUcs4().size() < 2 || !GetEditorMode())
+        return true;
+    const TInplaceEdit& editor = GetInplaceEditor();
+    const QString typed =
+        QString(editor.text()).replace(editor.GetSelStart(), editor.selectionLength(), characters);
+    return ShownWidth(typed) <= limit;
 }
 
 } // namespace tavernwick

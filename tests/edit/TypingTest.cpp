@@ -466,6 +466,37 @@ private slots:
         QCOMPARE(QList({composes(edit), composes(combo)}), QList({true, true}));
     }
 
+    void theLengthCutKeepsWholeCharacters()
+    {
+        const QString thumb = "👍🏽", flag = "🇯🇵", family = "👨\u200D👩\u200D👧", accented = "e\u0301";
+        const std::tuple<int, QString, QString, QString> cases[] = {
+            // MaxLength, before, pasted or committed, after
+            {3, "a", thumb, "a"},
+            {5, "abc", thumb, "abc"},
+            {4, "ab", flag, "ab"},
+            {8, "a", family, "a"},
+            {3, "", accented + accented, accented},
+            {4, "あ", accented + "x", "あ" + accented + "x"},
+        };
+        for (const auto& [length, before, inserted, after] : cases) {
+            for (const bool pasted : {true, false}) {
+                ChainForm form;
+                auto* edit = form.AddEdit("edit", "len=" + QString::number(length));
+                auto* combo = form.AddCombo("combo");
+                combo->SetMaxLength(length);
+                for (QWidget* field : {static_cast<QWidget*>(edit), static_cast<QWidget*>(combo)}) {
+                    QLineEdit* line = field == edit ? edit : combo->lineEdit();
+                    form.Show(field);
+                    line->setText(before);
+                    line->end(false);
+                    QGuiApplication::clipboard()->setText(inserted);
+                    pasted ? Type("{Shift+Ins}") : CommitComposition(inserted);
+                    QCOMPARE(field->objectName() + u' ' + line->text(), field->objectName() + u' ' + after);
+                }
+            }
+        }
+    }
+
     void theCutRaisesNoSecondChange()
     {
         TQEdit edit;

@@ -132,6 +132,29 @@ private slots:
         }
     }
 
+    void theLengthCutKeepsWholeCharacters()
+    {
+        const QString thumb = "👍🏽", accented = "e\u0301";
+        const std::tuple<int, QString, QString> cases[] = {
+            // MaxLength, pasted or committed, cell
+            {2, "a" + thumb, "a"},
+            {3, "a" + thumb, "a" + thumb},
+            {3, "ab🇯🇵", "ab"},
+            {1, accented + "x", accented},
+            {4, "あ" + accented + "x", "あ" + accented + "x"},
+        };
+        for (const auto& [length, inserted, cell] : cases) {
+            for (const bool pasted : {true, false}) {
+                Sheet sheet(QString("{'MaxLength':%1},{}").arg(length));
+                sheet.Open();
+                QGuiApplication::clipboard()->setText(inserted);
+                pasted ? Type("{Shift+Ins}") : CommitComposition(inserted);
+                Type("{Return}");
+                QCOMPARE(sheet.grid->GetCells(1, 1), cell);
+            }
+        }
+    }
+
     void aWrongValueNamesItsError()
     {
         const std::tuple<QString, QString, TQErrorType> cases[] = {

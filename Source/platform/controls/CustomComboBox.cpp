@@ -83,9 +83,9 @@ void TCustomComboBox::SetText(const QString& text)
     setEditText(text);
 }
 
-bool TCustomComboBox::HasRoomFor(char32_t character) const
+bool TCustomComboBox::HasRoomFor(const QString& characters) const
 {
-    return !lineEdit() || m_rules.HasRoomFor(*lineEdit(), character);
+    return !lineEdit() || m_rules.HasRoomFor(*lineEdit(), characters);
 }
 
 void TCustomComboBox::FocusArrived(bool byMouse)

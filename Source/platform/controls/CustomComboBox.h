@@ -102,7 +102,7 @@ protected:
     int ButtonWidth() const;
 
     bool ClicksWithMouse() const override { return false; }
-    bool HasRoomFor(char32_t character) const override;
+    bool HasRoomFor(const QString& characters) const override;
     void FocusArrived(bool byMouse) override;
     void DefaultKeyPress(QKeyEvent* event) override;
     void DefaultInputMethod(QInputMethodEvent* event) override;

@@ -53,7 +53,10 @@ protected:
     virtual void PasteText(const QString& text);
 
     void FocusArrived(bool byMouse) override;
-    bool HasRoomFor(char32_t character) const override { return m_rules.HasRoomFor(*this, character); }
+    bool HasRoomFor(const QString& characters) const override
+    {
+        return m_rules.HasRoomFor(*this, characters);
+    }
     void DefaultKeyPress(QKeyEvent* event) override;
     void DefaultInputMethod(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

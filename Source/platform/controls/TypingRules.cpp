@@ -4,6 +4,7 @@
 
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QTextBoundaryFinder>
 
 namespace tavernwick {
 namespace {
@@ -19,10 +20,9 @@ void ReplaceQuietly(QLineEdit& line, const QString& text, qsizetype caret)
 
 } // namespace
 
-bool TypingRules::HasRoomFor(const QLineEdit& line, char32_t character) const
+bool TypingRules::HasRoomFor(const QLineEdit& line, const QString& characters) const
 {
-    return maxLength <= 0 ||
-           line.text().size() - line.selectionLength() + CharText(character).size() <= maxLength;
+    return maxLength <= 0 || line.text().size() - line.selectionLength() + characters.size() <= maxLength;
 }
 
 QString TypingRules::InCase(const QString& text) const
@@ -43,9 +43,12 @@ void TypingRules::ApplyLimit(QLineEdit& line, qsizetype previousLength) const
     if (maxLength <= 0 || excess <= 0)
         return;
     const qsizetype end = line.cursorPosition();
-    qsizetype first = qMax<qsizetype>(0, end - excess);
-    if (first > 0 && text[first - 1].isHighSurrogate())
-        --first;
+    // Back to where a character as the user sees it begins: a letter keeps its accents, an emoji its
+    // modifiers.
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    boundaries.setPosition(qMax<qsizetype>(0, end - excess));
+    const qsizetype first = boundaries.isAtBoundary() ? boundaries.position()
+                                                      : qMax<qsizetype>(0, boundaries.toPreviousBoundary());
     ReplaceQuietly(line, text.remove(first, end - first), first);
 }
 

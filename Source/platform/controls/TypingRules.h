@@ -25,8 +25,8 @@ struct TypingRules {
     int maxLength = 0;
     TEditCharCase charCase = ecNormal;
 
-    /// Whether the character fits in place of the selection.
-    bool HasRoomFor(const QLineEdit& line, char32_t character) const;
+    /// Whether the characters fit in place of the selection.
+    bool HasRoomFor(const QLineEdit& line, const QString& characters) const;
     QString InCase(const QString& text) const;
 
     /// Brings a line that has just changed into the letter case, without a signal.

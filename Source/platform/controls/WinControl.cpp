@@ -1,6 +1,7 @@
 #include <tavernwick/platform/controls/WinControl.h>
 
 #include <QCoreApplication>
+#include <QTextBoundaryFinder>
 
 namespace tavernwick {
 namespace {
@@ -77,7 +78,7 @@ char32_t WinControlCore::Filter(char32_t character)
 {
     const QPointer<QWidget> alive(Widget());
     const bool passed = Guarded([&] { KeyPress(character); }) && alive && character != 0;
-    return passed && (IsControlCharacter(character) || HasRoomFor(character)) ? character : 0;
+    return passed && (IsControlCharacter(character) || HasRoomFor(CharText(character))) ? character : 0;
 }
 
 void WinControlCore::HandleKeyPress(QKeyEvent* event)
@@ -145,14 +146,31 @@ void WinControlCore::TypeCommitted(const QString& text)
     const QPointer<QWidget> window(Widget()->window());
     const bool hadFocus = Focused();
     QString rest = text;
-    for (const char32_t character : text.toUcs4()) {
-        rest.remove(0, QChar::requiresSurrogates(character) ? 2 : 1);
-        if (const char32_t passed = Filter(character)) {
-            CommitEvent commit(CharText(passed));
-            DefaultInputMethod(&commit);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    bool stopped = false;
+    for (qsizetype start = 0, end; start < text.size() && !stopped; start = end) {
+        end = graphemes.toNextBoundary() < 0 ? text.size() : graphemes.position();
+        // A character as the user sees it goes in whole or not at all: no emoji without its modifier.
+        const QString grapheme = text.mid(start, end - start);
+        if (grapheme.toUcs4().size() > 1 && !HasRoomFor(grapheme)) {
+            rest.remove(0, grapheme.size());
+            continue;
         }
-        if (!alive || (hadFocus && !Focused()))
-            break;
+        bool refused = false;
+        for (const char32_t character : grapheme.toUcs4()) {
+            rest.remove(0, QChar::requiresSurrogates(character) ? 2 : 1);
+            // What follows a refused letter, such as its accent, goes with it.
+            if (refused)
+                continue;
+            if (const char32_t passed = Filter(character)) {
+                CommitEvent commit(CharText(passed));
+                DefaultInputMethod(&commit);
+            } else {
+                refused = true;
+            }
+            if ((stopped = !alive || (hadFocus && !Focused())))
+                break;
+        }
     }
     // When a full field has moved on, the rest goes where further typing would.
     if (QWidget* next = window && !rest.isEmpty() ? FocusOf(window) : nullptr) {

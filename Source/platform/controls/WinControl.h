@@ -56,8 +56,8 @@ protected:
     /// Whether a window that is shown with no focus gives it to this control, though it is out of the tab
     /// order, where it comes before every tab stop.
     virtual bool TakesFirstFocus() const { return false; }
-    /// Whether a character that passed KeyPress has room in the control.
-    virtual bool HasRoomFor(char32_t) const { return true; }
+    /// Whether characters that passed KeyPress have room in the control.
+    virtual bool HasRoomFor(const QString&) const { return true; }
     /// What an input method commits, before its characters pass KeyPress one by one: a control may put them
     /// in the form in which they are typed, or refuse them all with an empty text.
     virtual QString TakeCommitted(const QString& text) { return text; }
