@@ -260,6 +260,21 @@ private slots:
         }
     }
 
+    void cutUndoAndPasteWorkInEveryKind()
+    {
+        for (const QString setUp :
+             {"ntInteger max=99999", "ntZeroFillInteger max=99999", "ntDateymd", "ntTimehms"}) {
+            ChainForm form;
+            auto* edit = form.AddEdit("edit", setUp);
+            form.Show(edit);
+            Type("12{Ctrl+A}{Ctrl+X}");
+            QCOMPARE(setUp + u' ' + QGuiApplication::clipboard()->text() + u'|' + edit->text(),
+                     setUp + " 12|");
+            Type("{Ctrl+Z}{End}{Ctrl+V}");
+            QCOMPARE(setUp + u' ' + edit->text(), setUp + " 1212");
+        }
+    }
+
     void aPasteGoesInAtTheCaret()
     {
         ChainForm form;

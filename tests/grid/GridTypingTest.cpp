@@ -116,6 +116,20 @@ private slots:
         }
     }
 
+    void cutUndoAndPasteWorkInEveryKind()
+    {
+        for (const QString kind : {"ntgInteger", "ntgZeroFillInteger", "ntgDateymd", "ntgWareki"}) {
+            Sheet sheet(QString("{'NumericType':'%1'},{}").arg(kind));
+            sheet.Open();
+            Type("12{Ctrl+A}{Ctrl+X}");
+            QCOMPARE(kind + u' ' + QGuiApplication::clipboard()->text() + u'|' + sheet.EditorText(),
+                     kind + " 12|");
+            Type("{Ctrl+Z}{End}{Ctrl+V}");
+            QCOMPARE(kind + u' ' + sheet.EditorText(), kind + " 1212");
+            QCOMPARE(sheet.notices.beeps, 0);
+        }
+    }
+
     void aTextThatIsNoNumberIsNeverTakenForZero()
     {
         for (const QString column :
@@ -281,11 +295,8 @@ private slots:
     {
         const std::tuple<QStringList, QString, QString> cases[] = {
             // stages, committed (null when abandoned), cell after leaving
-            {{"ｙ", "や"}, {}, "1,234"},
-            {{"１", "１２"}, "１２", "12"},
-            {{"１", "１２"}, "１２ａ", "1,234"},
-            {{"１２"}, "12", "12"},
-            {{"𠮷"}, "𠮷", "1,234"}, // beyond what one UTF-16 unit holds
+            {{"ｙ", "や"}, {}, "1,234"}, {{"１", "１２"}, "１２", "12"}, {{"１", "１２"}, "１２ａ", "1,234"},
+            {{"１２"}, "12", "12"},      {{"𠮷"}, "𠮷", "1,234"}, // beyond what one UTF-16 unit holds
         };
         for (const auto& [stages, committed, cell] : cases) {
             Sheet sheet("{'ImeMode':'imOpen','NumericType':'ntgInteger'},{}");
