@@ -56,6 +56,14 @@ void Report(const QString& what, double ours, const QString& peerName, double pe
     std::fflush(stdout);
 }
 
+Work Repeated(int times, Work work)
+{
+    return [times, work = std::move(work)] {
+        for (int i = 0; i < times; ++i)
+            work();
+    };
+}
+
 bool Register(const char* name, void (*run)())
 {
     return Benchmarks().emplace(name, run).second;

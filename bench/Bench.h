@@ -18,6 +18,9 @@ void Compare(const QString& what, const Work& ours, const QString& peerName, con
 void Report(const QString& what, double ours, const QString& peerName, double peer, const char* unit,
             std::optional<double> goal);
 
+/// The work done so many times over, as one piece of work: the peer of a work that is so many times larger.
+Work Repeated(int times, Work work);
+
 bool Register(const char* name, void (*run)());
 
 } // namespace tavernwick::bench

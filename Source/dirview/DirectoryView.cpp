@@ -51,13 +51,16 @@ int MaskOf(TAttributes attributes)
     return qScopeGuard(QGuiApplication::restoreOverrideCursor);
 }
 
-/// Only a root can be a drive: below it, "[D:]" is a name like any other.
+/// Only a root can be a drive: below it, "[D:]" is a name like any other. Made in one pass, since the path of
+/// a deep folder is long.
 QString PathOf(const TTreeNode* node)
 {
-    const QString text = node->text(0);
-    if (node->parent())
-        return PathOf(node->parent()) + text + u'\\';
-    return (text.startsWith(u'[') ? text.mid(1, 2) : text) + u'\\';
+    QStringList texts;
+    for (; node; node = node->parent())
+        texts.prepend(node->text(0));
+    if (texts.first().startsWith(u'['))
+        texts.first() = texts.first().mid(1, 2);
+    return texts.join(u'\\') + u'\\';
 }
 
 QStringList FirstMatches(const QString& directory, const QString& searchFile, int mask)
@@ -189,6 +192,7 @@ void TDirectoryView::ListFolders(TTreeNode* node, const QString& path)
 bool TDirectoryView::CanExpand(TTreeNode* node)
 {
     const auto busy = ShowBusy();
+    const TFolderWalk walk;
     const QString path = PathOf(node);
     ListFolders(node, path);
     // One level ahead, so that it shows which of the children can be opened.
@@ -267,12 +271,13 @@ TTreeNode* TDirectoryView::ExpandChildDirectory(TTreeNode* node, const QStringLi
 void TDirectoryView::expandAll()
 {
     for (int i = 0; i < topLevelItemCount(); ++i)
-        ExpandBranch(topLevelItem(i));
+        ExpandBranch(topLevelItem(i), PathOf(topLevelItem(i)));
 }
 
-void TDirectoryView::ExpandBranch(TTreeNode* node)
+void TDirectoryView::ExpandBranch(TTreeNode* node, const QString& path)
 {
     const auto busy = ShowBusy();
+    const TFolderWalk walk;
     const TNodeRef held(node);
     scheduleDelayedItemsLayout(); // so that Qt lays out the tree once, and not once for each folder
     node->setExpanded(true);
@@ -280,16 +285,16 @@ void TDirectoryView::ExpandBranch(TTreeNode* node)
     // and the walk goes into neither.
     for (int i = 0; held.Get() && i < node->childCount(); ++i) {
         TTreeNode* const child = node->child(i);
-        const QString path = PathOf(child).chopped(1);
-        if (child->childCount() > 0 && !IsLink(path) && !IsMountPoint(path))
-            ExpandBranch(child);
+        const QString childPath = path + child->text(0);
+        if (child->childCount() > 0 && !IsLink(childPath) && !IsMountPoint(childPath))
+            ExpandBranch(child, childPath + u'\\');
     }
 }
 
 void TDirectoryView::DefaultKeyPress(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Asterisk && currentItem())
-        ExpandBranch(currentItem());
+        ExpandBranch(currentItem(), PathOf(currentItem()));
     else
         TCustomTreeView::DefaultKeyPress(event);
 }

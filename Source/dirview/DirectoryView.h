@@ -122,7 +122,8 @@ public:
 
 public slots:
     /// Qt's own would follow a loop of links for ever. This one, like the * key, opens no link on its way
-    /// down, and stays on the file system where it starts: a folder where another one is mounted stays closed.
+    /// down, and stays on the file system where it starts: a folder where another one is mounted stays
+    /// closed.
     void expandAll();
 
 signals:
@@ -139,7 +140,8 @@ private:
     using QTreeWidget::expandRecursively;
 
     void ListFolders(TTreeNode* node, const QString& path);
-    void ExpandBranch(TTreeNode* node);
+    /// The node's path is given, since it is known there.
+    void ExpandBranch(TTreeNode* node, const QString& path);
     TTreeNode* ExpandParts(QStringList parts);
     TTreeNode* ExpandChildDirectory(TTreeNode* node, const QStringList& parts, qsizetype index);
 

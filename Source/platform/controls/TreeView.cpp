@@ -103,11 +103,14 @@ void TCustomTreeView::ReplaceChildren(TTreeNode* node, const QStringList& texts,
     const QSignalBlocker quiet(this);
     scheduleDelayedItemsLayout(); // one layout for all the changes
 
+    // Qt finds a node's own row by searching its parent's children, so each child is reached by its row.
+    const QModelIndex parent = indexFromItem(node);
     QSet<QString> missing(texts.begin(), texts.end());
     for (int i = node->childCount() - 1; i >= 0; --i) {
         TTreeNode* child = node->child(i);
         if (missing.remove(child->text(0))) {
-            child->setExpanded(false);
+            if (const QModelIndex index = model()->index(i, 0, parent); isExpanded(index))
+                collapse(index);
             SetImageIndex(child, imageIndex);
             continue;
         }
@@ -115,7 +118,7 @@ void TCustomTreeView::ReplaceChildren(TTreeNode* node, const QStringList& texts,
             m_changeTimer.start(); // no handler may run while the nodes are half replaced
         if (IsInBranch(currentItem(), child))
             SelectQuietly(nullptr); // or Qt would select a neighbour
-        delete child;
+        delete node->takeChild(i);
     }
 
     for (int first = 0; first < texts.size(); ++first) {

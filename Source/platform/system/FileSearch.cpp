@@ -16,9 +16,83 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace tavernwick {
 namespace {
+
+/// The folders that the walk under way has opened last, by their paths. Each holds a descriptor of its own,
+/// which only ever serves to open what lies in the folder.
+class OpenFolders
+{
+public:
+    ~OpenFolders()
+    {
+        for (const Held& folder : m_held)
+            close(folder.descriptor);
+    }
+
+    /// A new descriptor of the folder given as C:\data\, or -1.
+    int Open(const QString& folderPath)
+    {
+        const int held = Find(folderPath);
+        const auto [parent, name] = held < 0 ? Parent(folderPath) : std::pair{held, std::string(".")};
+        const int opened = parent < 0 ? open(ToNativePath(folderPath).c_str(), DirectoryFlags)
+                                      : openat(parent, name.c_str(), DirectoryFlags);
+        if (opened >= 0 && held < 0)
+            Keep(folderPath, fcntl(opened, F_DUPFD_CLOEXEC, 0));
+        return opened;
+    }
+
+    /// The descriptor of the folder that holds a path without a final backslash, where it is held, and the
+    /// entry's name in it.
+    std::pair<int, std::string> Parent(const QString& path)
+    {
+        const QString entry = path.endsWith(u'\\') ? path.chopped(1) : path;
+        const qsizetype end = entry.lastIndexOf(u'\\') + 1;
+        const QStringView name = QStringView(entry).mid(end);
+        if (end == 0 || name.isEmpty() || name == u"." || name == u"..")
+            return {-1, {}};
+        const int parent = Find(entry.left(end));
+        return {parent, parent < 0 ? std::string() : EncodeName(name)};
+    }
+
+private:
+    static constexpr int DirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    /// More than a walk down and up again needs at once.
+    static constexpr size_t MostHeld = 16;
+
+    struct Held {
+        QString path;
+        int descriptor;
+    };
+
+    /// Its descriptor, or -1. A folder found moves to the front.
+    int Find(const QString& folderPath)
+    {
+        const auto found = std::ranges::find(m_held, folderPath, &Held::path);
+        if (found == m_held.end())
+            return -1;
+        std::rotate(m_held.begin(), found, found + 1);
+        return m_held.front().descriptor;
+    }
+
+    void Keep(const QString& folderPath, int descriptor)
+    {
+        if (descriptor < 0)
+            return;
+        if (m_held.size() == MostHeld) {
+            close(m_held.back().descriptor);
+            m_held.pop_back();
+        }
+        m_held.insert(m_held.begin(), {folderPath, descriptor});
+    }
+
+    std::vector<Held> m_held;
+};
+
+/// The walk under way, if any.
+OpenFolders* currentWalk = nullptr;
 
 int AttributesOf(DIR* folder, const dirent& entry)
 {
@@ -223,7 +297,16 @@ private:
 std::vector<TSearchRec> Entries(const QString& folderPath, const Wildcards& wildcards, int attributeMask)
 {
     const auto close = [](DIR* folder) { closedir(folder); };
-    const std::unique_ptr<DIR, decltype(close)> folder(opendir(ToNativePath(folderPath).c_str()));
+    const auto open = [&]() -> DIR* {
+        if (!currentWalk)
+            return opendir(ToNativePath(folderPath).c_str());
+        const int descriptor = currentWalk->Open(folderPath);
+        DIR* const opened = descriptor < 0 ? nullptr : fdopendir(descriptor);
+        if (descriptor >= 0 && !opened)
+            ::close(descriptor);
+        return opened;
+    };
+    const std::unique_ptr<DIR, decltype(close)> folder(open());
 
     std::vector<TSearchRec> found;
     while (const dirent* entry = folder ? readdir(folder.get()) : nullptr) {
@@ -287,30 +370,61 @@ bool MatchesWildcards(const QString& name, const QString& pattern)
 
 bool FileNameLess(const QString& left, const QString& right)
 {
-    const int order = left.compare(right, Qt::CaseInsensitive);
+    // Sorting a large folder compares most names many times, and most are ASCII, which Qt folds slowly.
+    const auto fold = [](char16_t unit) { return unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit; };
+    qsizetype i = 0;
+    const qsizetype common = std::min(left.size(), right.size());
+    while (i < common && left[i].unicode() < 0x80 && right[i].unicode() < 0x80 &&
+           fold(left[i].unicode()) == fold(right[i].unicode()))
+        ++i;
+    const int order = QStringView(left).mid(i).compare(QStringView(right).mid(i), Qt::CaseInsensitive);
     return order != 0 ? order < 0 : left < right;
+}
+
+/// A folder that holds the entry, and the entry's name there: a handle that the walk holds, or else the
+/// working folder and the whole native path.
+std::pair<int, std::string> LocateEntry(const QString& path)
+{
+    if (auto located = currentWalk ? currentWalk->Parent(path) : std::pair{-1, std::string()};
+        located.first >= 0)
+        return located;
+    return {AT_FDCWD, ToNativePath(path).native()};
 }
 
 bool IsLink(const QString& path)
 {
-    std::error_code ignored;
-    return std::filesystem::is_symlink(ToNativePath(path), ignored);
+    const auto [folder, name] = LocateEntry(path);
+    struct stat entry;
+    return !name.empty() && fstatat(folder, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISLNK(entry.st_mode);
 }
 
 bool IsMountPoint(const QString& path)
 {
-    const std::filesystem::path native = ToNativePath(path);
+    const auto [parent, name] = LocateEntry(path);
     struct statx folder;
     // Without following a link, and without waking an automounter.
-    if (native.empty() || statx(AT_FDCWD, native.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
-                                STATX_BASIC_STATS, &folder) != 0)
+    if (name.empty() ||
+        statx(parent, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_BASIC_STATS, &folder) != 0)
         return false;
     if (folder.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT)
         return (folder.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
     // A kernel that cannot tell still shows another device, unless the same one is mounted twice.
     struct stat above;
-    return stat((native / "..").c_str(), &above) == 0 &&
+    return fstatat(parent, (name + "/..").c_str(), &above, 0) == 0 &&
            makedev(folder.stx_dev_major, folder.stx_dev_minor) != above.st_dev;
+}
+
+TFolderWalk::TFolderWalk() : m_outermost(!currentWalk)
+{
+    if (m_outermost)
+        currentWalk = new OpenFolders;
+}
+
+TFolderWalk::~TFolderWalk()
+{
+    if (m_outermost)
+        delete std::exchange(currentWalk, nullptr);
 }
 
 } // namespace tavernwick

@@ -35,6 +35,21 @@ bool FileNameLess(const QString& left, const QString& right);
 /// Whether a path, without a final backslash, names a symbolic link.
 bool IsLink(const QString& path);
 
+/// While one lives, FindFiles, IsLink and IsMountPoint keep the folders that they opened last open, and open
+/// a folder from its parent's handle where they hold that. So a walk down a tree costs as much for a folder
+/// deep down as for one at the top, where the system would follow each path from its root. A folder that is
+/// renamed meanwhile is still found under its old path. Only the outermost of several walks at once counts.
+class TFolderWalk
+{
+public:
+    TFolderWalk();
+    ~TFolderWalk();
+    Q_DISABLE_COPY_MOVE(TFolderWalk)
+
+private:
+    bool m_outermost;
+};
+
 /// Whether a path, without a final backslash, names a folder where a mount begins: another file system, or
 /// the same one shown a second time.
 bool IsMountPoint(const QString& path);

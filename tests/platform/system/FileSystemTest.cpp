@@ -170,6 +170,57 @@ private slots:
         for (const char* path : {"C:\\", "C:\\s*\\*", "C:\\pipe\\*", "C:\\self\\*", "Q:\\*", "*"})
             QCOMPARE(Found(path), QStringList());
     }
+
+    void aWalkFindsWhatEachPathFinds()
+    {
+        const ScratchDrive drive({"a/b/c/x.txt", "a/b/d/", "a/e.txt", "f/", "g h/ü/"});
+        for (int i = 0; i < 20; ++i)
+            drive.Add({"many/" + std::to_string(i) + "/y.csv"});
+        fs::create_symlink("../../f", drive.Path("a/b/up"));
+        fs::create_symlink("missing", drive.Path("a/dangling"));
+        QCOMPARE(mkfifo(drive.Path("a/pipe").c_str(), 0600), 0);
+
+        // Parents before children, as a walk goes, and then back to where it began.
+        QStringList folders{"C:\\",          "C:\\a\\",        "C:\\a\\b\\",
+                            "C:\\a\\b\\c\\", "C:\\a\\b\\up\\", "C:\\a\\b\\up\\..\\",
+                            "C:\\a\\\\b\\",  "C:\\a/b\\",      "C:\\g h\\ü\\",
+                            "C:\\many\\"};
+        for (int i = 0; i < 20; ++i)
+            folders << QString("C:\\many\\%1\\").arg(i);
+        folders << "C:\\a\\b\\"
+                << "C:\\a\\pipe\\"
+                << "C:\\none\\"
+                << "C:\\a\\";
+        const auto look = [&] {
+            QStringList seen;
+            for (const QString& folder : folders) {
+                seen << folder + ": " + Found(folder + "*").join(u' ');
+                for (const TSearchRec& entry : FindFiles(folder + "*", AnyFile)) {
+                    const QString path = folder + entry.Name;
+                    seen << path + (IsLink(path) ? " link" : "") + (IsMountPoint(path) ? " mount" : "");
+                }
+            }
+            return seen;
+        };
+        const QStringList alone = look();
+        QVERIFY(alone.contains("C:\\a\\b\\up link"));
+        QVERIFY(alone.contains("C:\\a\\b\\up\\..\\: a/ f/ g h/ many/"));
+        const TFolderWalk walk;
+        QCOMPARE(look(), alone);
+    }
+
+    void namesSortAlphabeticallyWhateverTheirCase()
+    {
+        QStringList names{"b", "B", "a", "A", "ab", "aB", "Ab", "a_", "a[",
+                          "Ä", "ä", "é", "E", "e",  "𠮷", "",   "z9", "Z10"};
+        QStringList expected = names;
+        std::ranges::sort(expected, [](const QString& left, const QString& right) {
+            const int order = left.compare(right, Qt::CaseInsensitive);
+            return order != 0 ? order < 0 : left < right;
+        });
+        std::ranges::sort(names, FileNameLess);
+        QCOMPARE(names, expected);
+    }
 };
 
 TAVERNWICK_TEST(FileSystemTest)
