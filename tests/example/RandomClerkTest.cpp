@@ -65,6 +65,9 @@ QString Figure(const QString& text)
 struct Step {
     Intent intent;
     std::pair<qint64, Order> shown, shownAfter;
+    /// Whether the stored order of that number is the one that the screen was given: a number that is deleted
+    /// and taken again starts at the same revision.
+    bool sameOrder;
     /// What the screen shows of a new order that nothing was typed into.
     Order blank;
     bool said, askedNothing;
@@ -90,16 +93,17 @@ QString Judge(const Orders& before, const Orders& after, const Step& step)
             return QString("Order %1 was removed without a yes to its question about order %2")
                 .arg(removed[0])
                 .arg(step.shown.first);
-        if (before.at(removed[0]).revision != step.shown.second.revision)
+        if (!step.sameOrder || before.at(removed[0]).revision != step.shown.second.revision)
             return "A delete removed a save that the clerk had not seen";
     }
     if (step.intent.leaving && step.askedNothing &&
         step.shownAfter.second.Text() != step.shown.second.Text()) {
         const auto& [number, shown] = step.shown;
-        const Order* kept = shown.revision.isEmpty() ? &step.blank
-                            : before.count(number) && before.at(number).revision == shown.revision
-                                ? &before.at(number)
-                                : nullptr;
+        const Order* kept =
+            shown.revision.isEmpty() ? &step.blank
+            : step.sameOrder && before.count(number) && before.at(number).revision == shown.revision
+                ? &before.at(number)
+                : nullptr;
         if (kept && (kept->head != shown.head || kept->lines != shown.lines))
             return QString("What was typed was thrown away without a question.\nShown:  %1\nStored: %2")
                 .arg(shown.Text(), kept->Text());
@@ -119,7 +123,7 @@ QString Judge(const Orders& before, const Orders& after, const Step& step)
     } else {
         if (number != shownNumber)
             return "A save stored another order than the one shown";
-        if (before.count(number) && before.at(number).revision != shown.revision)
+        if (before.count(number) && (!step.sameOrder || before.at(number).revision != shown.revision))
             return "A save went over another clerk's save";
     }
     const Order& stored = after.at(number);
@@ -197,6 +201,18 @@ public:
     }
 
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
+
+    /// When the order that the screen was last given was stored under its number, as the test counts time.
+    int Born() const { return m_born; }
+    /// Notes which stored order the screen now shows, when it shows another number or revision.
+    void Note(const std::map<qint64, int>& born)
+    {
+        const auto [number, order] = Shown();
+        if (std::pair(number, order.revision) != m_showing) {
+            m_showing = {number, order.revision};
+            m_born = born.count(number) ? born.at(number) : -1;
+        }
+    }
 
 private:
     QString Do(Intent& intent)
@@ -331,6 +347,8 @@ private:
     std::unique_ptr<OrderForm> m_form;
     /// The number of the order on the screen: a number being typed is not it yet.
     qint64 m_number = 0;
+    std::pair<qint64, QString> m_showing;
+    int m_born = -1;
 };
 
 } // namespace
@@ -424,6 +442,11 @@ private slots:
         QStringList log;
         int saves = 0, deletes = 0;
         Orders before = Stored();
+        std::map<qint64, int> born; // when each stored number was last taken
+        for (const auto& [number, order] : before)
+            born[number] = 0;
+        for (Clerk* clerk : {&first, &second})
+            clerk->Note(born);
         for (int action = 0; action < Actions; ++action) {
             Clerk& clerk = first.Pick(4) == 0 ? second : first;
             const std::pair<qint64, Order> shown = clerk.Shown();
@@ -441,6 +464,7 @@ private slots:
             const Step step{intent,
                             shown,
                             clerk.Shown(),
+                            born.count(shown.first) && clerk.Born() == born.at(shown.first),
                             clerk.Blank(),
                             said,
                             answers.isEmpty(),
@@ -458,6 +482,12 @@ private slots:
             }));
             deletes += int(std::count_if(before.begin(), before.end(),
                                          [&](const auto& order) { return !after.count(order.first); }));
+            for (const auto& [number, order] : after) {
+                if (!before.count(number))
+                    born[number] = action + 1;
+            }
+            for (Clerk* each : {&first, &second})
+                each->Note(born);
             before = after;
         }
         qInfo("%d actions: %d saves, %d deletes", Actions, saves, deletes);
