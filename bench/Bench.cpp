@@ -10,7 +10,6 @@
 namespace tavernwick::bench {
 namespace {
 
-constexpr int Rounds = 7;
 constexpr qint64 RoundMSecs = 60;
 
 std::map<QString, void (*)()>& Benchmarks()
@@ -34,11 +33,11 @@ double MicrosecondsEach(const Work& work)
 } // namespace
 
 void Compare(const QString& what, const Work& ours, const QString& peerName, const Work& peer,
-             std::optional<double> goal)
+             std::optional<double> goal, int rounds)
 {
     double bestOurs = std::numeric_limits<double>::max();
     double bestPeer = bestOurs;
-    for (int round = 0; round < Rounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         bestOurs = qMin(bestOurs, MicrosecondsEach(ours));
         bestPeer = qMin(bestPeer, MicrosecondsEach(peer));
     }

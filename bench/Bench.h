@@ -10,9 +10,10 @@ namespace tavernwick::bench {
 using Work = std::function<void()>;
 
 /// Times both in alternating rounds, and prints the best time of each with their ratio and the most that the
-/// ratio is meant to be. A floor that nothing can beat is given no goal.
+/// ratio is meant to be. A floor that nothing can beat is given no goal. A ratio that is judged closely takes
+/// more rounds, whose best times vary less.
 void Compare(const QString& what, const Work& ours, const QString& peerName, const Work& peer,
-             std::optional<double> goal);
+             std::optional<double> goal, int rounds = 7);
 
 /// Prints a pair of figures that were measured in some other way.
 void Report(const QString& what, double ours, const QString& peerName, double peer, const char* unit,

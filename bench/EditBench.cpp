@@ -49,8 +49,9 @@ TAVERNWICK_BENCHMARK(edit)
     TypedForm<QLineEdit> lineEdit(1);
     edit.fields[0]->SetNumericType(ntCurrency);
     edit.fields[0]->SetMaxValue(9999999);
+    // Judged to a tenth, so with rounds enough that the ratio varies by much less from one run to the next.
     bench::Compare("edit: 100 keystrokes", edit.Typing("7{Backspace}"), "QLineEdit",
-                   lineEdit.Typing("7{Backspace}"), 1.5);
+                   lineEdit.Typing("7{Backspace}"), 1.1, 40);
 
     for (const int count : {200, 2000}) {
         TypedForm<TQEdit> chain(count);

@@ -85,7 +85,7 @@ void AppendRows(int rows)
 
 TAVERNWICK_BENCHMARK(grid)
 {
-    bench::Compare("grid: fill 100,000 x 10", FillNew<TQDBGrid>, "QTableWidget", FillNew<QTableWidget>, 1);
+    bench::Compare("grid: fill 100,000 x 10", FillNew<TQDBGrid>, "QTableWidget", FillNew<QTableWidget>, 0.5);
     bench::Report("grid: memory for them", FillNew<TQDBGrid>(), "QTableWidget", FillNew<QTableWidget>(), "MB",
                   0.5);
 
@@ -95,7 +95,7 @@ TAVERNWICK_BENCHMARK(grid)
     table.horizontalHeader()->setDefaultSectionSize(large.GetDefaultColWidth() + 1);
     table.verticalHeader()->setDefaultSectionSize(large.GetDefaultRowHeight() + 1);
     const bench::Work paintLarge = ShowFilled(large, ManyRows);
-    bench::Compare("grid: repaint a screenful", paintLarge, "QTableWidget", ShowFilled(table, ManyRows), 1.5);
+    bench::Compare("grid: repaint a screenful", paintLarge, "QTableWidget", ShowFilled(table, ManyRows), 1);
     bench::Compare("grid: repaint with 100,000 rows", paintLarge, "with 100 rows", ShowFilled(small, 100),
                    1.2);
 
