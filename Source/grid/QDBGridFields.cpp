@@ -27,7 +27,10 @@ QString LoadText(const TQDBGrid& grid, int col)
             return FormatDateTime(MomentMask(rules.Form()), field->GetAsDateTime());
         if (field->GetClass() == FieldClass::Binary)
             return FieldValueText(dataSet, column.GetFieldName());
-        return grid.StoredValueText(col, field->GetValue(), field->GetAsString());
+        // A moment finer than a millisecond is the server's text in the dataset.
+        const bool moment = field->GetClass() == FieldClass::DateTime;
+        return grid.StoredValueText(col, moment ? FieldValue(field->GetAsDateTime()) : field->GetValue(),
+                                    field->GetAsString());
     } catch (const Exception&) {
         return {};
     }

@@ -33,8 +33,10 @@ private:
 };
 
 /// A table T of those columns on the engine of the test's row, and a clerk's desk on it.
-struct Table {
-    explicit Table(const QString& columns) : database(Engine()), desk(Created(database, columns), "T") {}
+struct ScratchTable {
+    explicit ScratchTable(const QString& columns) : database(Engine()), desk(Created(database, columns), "T")
+    {
+    }
 
     static ScratchDatabase::Engine Engine()
     {
@@ -120,9 +122,9 @@ private slots:
     void aFloatBeyondAFixedPointLiteralIsStoredWhole_data() { ScratchDatabase::TestOnEachEngine(); }
     void aFloatBeyondAFixedPointLiteralIsStoredWhole()
     {
-        Table table("ID int, D double, NOTE varchar(9), WIDEST decimal(65,0)");
+        ScratchTable table("ID int, D double, NOTE varchar(9), WIDEST decimal(65,0)");
         auto& [database, desk] = table;
-        const auto engine = Table::Engine();
+        const auto engine = ScratchTable::Engine();
         auto* id = desk.Bind<QLineEdit>("ID");
         auto* figure = desk.Bind<QLineEdit>("D");
         auto* note = desk.Bind<QLineEdit>("NOTE");
@@ -165,9 +167,9 @@ private slots:
     void aNameBeyondTheBmpIsStoredWholeAndFoundAgain_data() { ScratchDatabase::TestOnEachEngine(); }
     void aNameBeyondTheBmpIsStoredWholeAndFoundAgain()
     {
-        Table table("NAME varchar(20), NOTE varchar(20)");
+        ScratchTable table("NAME varchar(20), NOTE varchar(20)");
         auto& [database, desk] = table;
-        const auto engine = Table::Engine();
+        const auto engine = ScratchTable::Engine();
         auto* name = desk.Bind<QLineEdit>("NAME");
         auto* note = desk.Bind<QLineEdit>("NOTE");
         desk.Load("1 = 0");
@@ -187,6 +189,34 @@ private slots:
         note->setText("鮨");
         desk.frontEnd.Post();
         QCOMPARE(database.AskClient("select NAME, NOTE from T"), "𠮷田\t鮨");
+    }
+
+    void aVersionFinerThanAMillisecondFindsItsRow_data() { ScratchDatabase::TestOnEachEngine(); }
+    void aVersionFinerThanAMillisecondFindsItsRow()
+    {
+        QFETCH(ScratchDatabase::Engine, engine);
+        ScratchDatabase database(engine);
+        database.Run("create table T (ID int, AT time(6), NAME varchar(9), STAMP datetime(6))");
+        database.AskClient(
+            "insert into T values (1, '10:00:00.654321', 'first', '2024-02-29 10:00:00.123456')");
+        TableDesk desk(database, "T");
+        auto* name = desk.Bind<QLineEdit>("NAME");
+        desk.record.SetSQL("select * from T");
+        desk.record.Open();
+        desk.frontEnd.SetAutoSetup(true);
+        desk.frontEnd.SetKey("ID;AT");
+        desk.frontEnd.SetExclusiveField("STAMP");
+        desk.frontEnd.Fetch();
+
+        name->setText("second");
+        desk.frontEnd.Post();
+        QVERIFY2(desk.Statement().endsWith("where ID = 1 and AT = '10:00:00.654321' and STAMP = '2024-02-29 "
+                                           "10:00:00.123456'"),
+                 qPrintable(desk.Statement()));
+        QCOMPARE(database.AskClient("select AT, NAME, STAMP from T"),
+                 "10:00:00.654321\tsecond\t2024-02-29 10:00:00.123456");
+        desk.frontEnd.Delete();
+        QCOMPARE(database.AskClient("select count(*) from T"), "0");
     }
 };
 

@@ -1,9 +1,19 @@
 #include <tavernwick/frontend/private/Column.h>
 
 #include <tavernwick/common/FieldText.h>
+#include <tavernwick/platform/data/SqlText.h>
 #include <tavernwick/platform/text/Format.h>
 
 namespace tavernwick::frontend {
+
+std::optional<TDateTime> Column::StoredMoment() const
+{
+    if (const auto* moment = std::get_if<TDateTime>(&stored))
+        return *moment;
+    const auto* text = std::get_if<QString>(&stored);
+    return text && Is(FieldClass::DateTime) ? ReadSqlDateTime(*text) : std::nullopt;
+}
+
 namespace {
 
 QString Or(const QString& mask, const char* fallback)

@@ -26,6 +26,9 @@ struct Column {
     FieldClass Class() const { return type ? ClassShown(*type) : FieldClass::Other; }
     bool Is(FieldClass wanted) const { return Class() == wanted; }
     bool IsNull() const { return std::holds_alternative<std::monostate>(stored); }
+    /// The stored moment of a date or time column, also one finer than a millisecond, which the dataset
+    /// keeps as the server's text.
+    std::optional<TDateTime> StoredMoment() const;
 };
 
 /// A stored value as Fetch hands it to the controls.

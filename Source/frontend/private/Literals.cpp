@@ -187,7 +187,7 @@ Literal DateLiteral(const Column& column, TDateTime moment)
     const bool timeAlone = moment >= 0 && moment < 1;
     if (timeAlone && column.type == ftDate)
         return Unreadable;
-    if (const auto* stored = std::get_if<TDateTime>(&column.stored); stored && timeAlone)
+    if (const auto stored = column.StoredMoment(); stored && timeAlone)
         moment = EncodeDateTime(DecodeDateTime(*stored).date, DecodeDateTime(moment).time);
     return QuotedDate(moment);
 }

@@ -179,7 +179,7 @@ private:
     TDateTime Moment() const
     {
         const TDateTime moment = m_control->GetAsDateTime();
-        const auto* stored = std::get_if<TDateTime>(&m_column.stored);
+        const auto stored = m_column.StoredMoment();
         if (!stored || m_control->GetNumericType() != ntDateymd)
             return moment;
         return EncodeDateTime(DecodeDateTime(moment).date, DecodeDateTime(*stored).time);
@@ -198,7 +198,9 @@ public:
     {
         if (m_col == 0 && m_control->GetFixedCols() > 0) // the row headings
             return;
-        const QString text = m_control->StoredValueText(m_col, m_column.stored, value.text);
+        const auto moment = m_column.StoredMoment();
+        const QString text =
+            m_control->StoredValueText(m_col, moment ? *moment : m_column.stored, value.text);
         Cell().SetAsString({}); // a cell keeps its text when it refuses another
         if (!m_control)
             return;

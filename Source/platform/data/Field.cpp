@@ -1,6 +1,7 @@
 #include <tavernwick/platform/data/Field.h>
 
 #include <tavernwick/platform/data/DataSet.h>
+#include <tavernwick/platform/data/SqlText.h>
 #include <tavernwick/platform/text/Blanks.h>
 #include <tavernwick/platform/text/CodePage.h>
 #include <tavernwick/platform/text/Numbers.h>
@@ -63,6 +64,8 @@ TDateTime ToMoment(const FieldValue& value, const TFieldDef& field)
             return *moment;
         if (const auto time = TryStrToTime(*text))
             return *time;
+        if (const auto moment = ReadSqlDateTime(*text)) // as the server wrote one finer than we keep
+            return *moment;
     }
     Refuse(field, "日時");
 }

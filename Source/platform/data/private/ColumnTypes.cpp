@@ -172,6 +172,13 @@ std::optional<TDateTime> ReadStoredMoment(const QString& text)
     return moment ? moment : ReadSqliteMoment(text);
 }
 
+/// A moment finer than a millisecond stays the server's text, which a statement can give back whole.
+bool IsFinerThanMilliseconds(const QString& text)
+{
+    static const QRegularExpression fraction(QStringLiteral(R"(:\d\d\.\d{3}0*[1-9]\d*\s*\z)"));
+    return fraction.match(text).hasMatch() && ReadSqlDateTime(text);
+}
+
 FieldValue FromText(const QString& text, TFieldType type)
 {
     const bool number = ClassOf(type) == FieldClass::Numeric;
@@ -180,6 +187,8 @@ FieldValue FromText(const QString& text, TFieldType type)
         return {};
     if (const auto value = number ? Decimal::Parse(text) : std::nullopt)
         return *value;
+    if (moment && IsFinerThanMilliseconds(text))
+        return text;
     if (const auto value = moment ? ReadStoredMoment(text) : std::nullopt)
         return *value;
     return text;

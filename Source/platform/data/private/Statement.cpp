@@ -2,10 +2,12 @@
 
 #include <tavernwick/platform/data/Field.h>
 
+#include <QLibrary>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <QSqlResult>
 
 namespace tavernwick {
 namespace {
@@ -17,6 +19,39 @@ QSql::NumericalPrecisionPolicy OdbcPrecision(const QSqlField& column)
     constexpr int OdbcDouble = 8;
     const bool isDouble = column.typeID() == OdbcFloat || column.typeID() == OdbcDouble;
     return isDouble ? QSql::LowPrecisionDouble : QSql::HighPrecision;
+}
+
+/// Qt reads a timestamp to the millisecond, and a time of day to the second. A column that holds finer
+/// fractions is read as its text instead, which keeps every digit: a row version compares equal only whole.
+bool HoldsFineMoments(const QSqlField& column)
+{
+    constexpr int OdbcTime = 10, OdbcTimestamp = 11, OdbcTypeTime = 92, OdbcTypeTimestamp = 93;
+    const int type = column.typeID();
+    if (type == OdbcTime || type == OdbcTypeTime)
+        return column.precision() > 0;
+    return (type == OdbcTimestamp || type == OdbcTypeTimestamp) && column.precision() > 3;
+}
+
+/// The value of the column in the current row as the driver writes it; nothing where it cannot.
+std::optional<QVariant> ReadOdbcText(const QSqlQuery& result, int column)
+{
+    // The ODBC call itself, from the library that Qt's driver has loaded. Qt has read the columns before it.
+    using GetData =
+        short (*)(void* statement, unsigned short column, short type, void* buffer, long size, long* length);
+    static const auto getData = reinterpret_cast<GetData>(QLibrary::resolve("odbc", 2, "SQLGetData"));
+    constexpr short SqlCChar = 1, SqlSuccess = 0, SqlSuccessWithInfo = 1;
+    constexpr long SqlNullData = -1;
+    void* statement = result.result()->handle().value<void*>();
+    char text[64] = {};
+    long length = 0;
+    if (!getData || !statement)
+        return std::nullopt;
+    const short status = getData(statement, column + 1, SqlCChar, text, sizeof text, &length);
+    if (status != SqlSuccess && status != SqlSuccessWithInfo)
+        return std::nullopt;
+    if (length == SqlNullData)
+        return QVariant(QMetaType::fromType<QString>());
+    return QString::fromLatin1(text, qBound<long>(0, length, sizeof text - 1));
 }
 
 } // namespace
@@ -53,7 +88,10 @@ std::vector<QVariantList> ReadRows(QSqlQuery& result)
         for (int i = 0; i < columns.count(); ++i) {
             if (odbc) // other drivers would drop their result
                 result.setNumericalPrecisionPolicy(OdbcPrecision(columns.field(i)));
-            row.append(result.value(i));
+            // Qt then finds the column read, and gives null for it.
+            const auto text =
+                odbc && HoldsFineMoments(columns.field(i)) ? ReadOdbcText(result, i) : std::nullopt;
+            row.append(text ? *text : result.value(i));
         }
     }
     if (result.lastError().isValid())
