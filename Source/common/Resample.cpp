@@ -192,20 +192,17 @@ TAxis WeighAxis(int sourceLength, int length)
             add(cell, (to - from) * (1 - mean));
             add(cell + 1, (to - from) * mean);
         }
-        // The weights add up to one exactly, so that a plain area keeps its colour: those that lost most in
-        // rounding down get the rest.
+        // Rounded as running sums, the weights add up to one exactly, so that a plain area keeps its colour,
+        // and none is more than a step off.
         const auto weights = std::span(axis.Weights).subspan(size_t(index) * axis.Taps, axis.Taps);
-        const double total = std::accumulate(areas.begin(), areas.end(), 0.0);
-        int rest = 1 << WeightBits;
+        const double step = (1 << WeightBits) / std::accumulate(areas.begin(), areas.end(), 0.0);
+        double sum = 0;
+        quint32 given = 0;
         for (int tap = 0; tap < axis.Taps; ++tap) {
-            areas[tap] *= (1 << WeightBits) / total;
-            rest -= weights[tap] = quint32(areas[tap]);
-            areas[tap] -= weights[tap];
-        }
-        for (; rest > 0; --rest) {
-            const auto most = std::ranges::max_element(areas);
-            ++weights[most - areas.begin()];
-            *most = -1;
+            sum += areas[tap] * step;
+            const quint32 reached = tap + 1 < axis.Taps ? quint32(sum + 0.5) : 1 << WeightBits;
+            weights[tap] = reached - given;
+            given = reached;
         }
         for (int tap = 0; tap < axis.Taps; tap += 2)
             axis.Pairs.push_back(weights[tap] | (tap + 1 < axis.Taps ? weights[tap + 1] << 16 : 0));
