@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QStyleOptionFrame>
 
 namespace tavernwick {
 
