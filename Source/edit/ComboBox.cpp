@@ -80,7 +80,7 @@ void TQComboBox::DoExit()
     const bool accepted = GetText() == m_cancelBuff || AskToModify();
     if (!alive)
         return;
-    accepted ? SetmvDirection(0) : SetFocus();
+    accepted ? SetmvDirection(0) : RefuseExit();
     Repaint();
     if (alive)
         TCstomComboBox::DoExit();

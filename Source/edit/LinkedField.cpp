@@ -243,6 +243,7 @@ LinkedField::Sent LinkedField::SendFocus(Word direction)
         field->m_direction = direction;
     MoveOutcome outcome;
     Sent sent = Sent::ToTheLink;
+    const quint64 refusedExits = m_refusedExits;
     if (IsActiveChain(link)) {
         outcome = MoveFocusTo(link);
     } else if (field) {
@@ -251,7 +252,8 @@ LinkedField::Sent LinkedField::SendFocus(Word direction)
     } else {
         return Sent::Nowhere;
     }
-    return outcome == MoveOutcome::Rescued ? Sent::Stopped : sent;
+    const bool refused = m_refusedExits != refusedExits;
+    return outcome == MoveOutcome::Rescued || refused ? Sent::Stopped : sent;
 }
 
 void LinkedField::FinishMove(Word direction)
@@ -357,6 +359,12 @@ bool LinkedField::HandOn(LinkedField& target)
     if (alive && m_control.Focused())
         ChainMoving = false;
     return true;
+}
+
+void LinkedField::RefuseExit()
+{
+    ++m_refusedExits;
+    m_control.SetFocus();
 }
 
 bool LinkedField::AskToModify()

@@ -90,8 +90,8 @@ public:
     virtual void OnModifyEx(QObject* sender, bool& accept) = 0;
 
 protected:
-    /// Stopped: a handler took away the field that the focus was going to, and the focus is back here, or in
-    /// the next field when this one was taken away too.
+    /// Stopped: this field's exit refused the move, or a handler took away the field that the focus was going
+    /// to, and the focus is back here, or in the next field when this one was taken away too.
     enum class Sent { Nowhere, ToTheLink, PastTheLink, Stopped };
 
     explicit LinkedField(WinControlCore& control);
@@ -132,6 +132,9 @@ protected:
     bool Admit(bool readOnly, bool (*reaches)(const QWidget*));
     /// Raises OnModified and OnModifyEx, and returns the answer.
     bool AskToModify();
+    /// Takes the focus back from a move that this field's exit refuses. The move then ends there: the field
+    /// is not left and entered once more, which would ask its handlers a second time.
+    void RefuseExit();
 
     /// A field is handing the focus on during its own entry, so its exit is to do nothing.
     static bool ChainMoving;
@@ -170,6 +173,7 @@ private:
     quint64 m_walk = 0;  ///< the last spread of a bounce target that reached the field
     int m_walkIndex = 0; ///< the field's place in that spread
     std::optional<quint64> m_handedOnInMove;
+    quint64 m_refusedExits = 0;
     TExitKeys m_exitKeys = ekReturn | ekRight | ekLeft | ekUp | ekDown | ekTab | ekMouse;
     TMoveKey m_moveReturn = mkRight;
     TMoveKey m_moveFwdTab = mkRight;

@@ -151,7 +151,7 @@ void TXEdit::DoExit()
         m_cancelBuff = committed;
         setModified(modified);
     }
-    SetFocus();
+    RefuseExit();
 }
 
 void TXEdit::FocusArrived(bool byMouse)

@@ -27,9 +27,9 @@ private slots:
             {"{Tab}", "b.Exit c.Enter"},
             {"{Shift+Tab}", "b.Exit a.Enter"},
             {"{Tab}{Return}", "b.Exit c.Enter c.Exit c.Enter"},
-            {"99{Return}", "b.Error b.Error b.Enter"},
+            {"99{Return}", "b.Error"},
             {"99{Tab}", "b.Error"},
-            {"99{Return}{Esc}{Tab}", "b.Error b.Error b.Enter b.Exit c.Enter"},
+            {"99{Return}{Esc}{Tab}", "b.Error b.Exit c.Enter"},
         };
         for (const auto& [keys, events] : cases) {
             ChainForm form;
@@ -71,14 +71,19 @@ private slots:
         auto* a = form.AddEdit("a", "ntInteger max=9999");
         auto* total = form.AddEdit("total", "ntInteger max=99999");
         a->SetAsInteger(7);
+        Notices notices;
         connect(a, &TQEdit::OnModifyEx, [&](QObject*, bool& accept) {
             total->SetAsInteger(total->GetAsInteger() + 1);
+            ShowMessage("その値は使えません");
             accept = false;
         });
         form.Show(a);
 
+        // One Return asks once.
         Type("1234{Return}");
-        QCOMPARE(form.TakeLog(), "a.Modified a.Modified a.Enter");
+        QCOMPARE(form.TakeLog(), "a.Modified");
+        QCOMPARE(notices.messages.size(), 1);
+        QCOMPARE(total->GetAsInteger(), 1);
         Click(total);
         QCOMPARE(form.TakeLog(), "a.Modified");
         QCOMPARE(ApplicationComponent, a);
