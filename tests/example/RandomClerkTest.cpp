@@ -204,11 +204,14 @@ public:
 
     /// When the order that the screen was last given was stored under its number, as the test counts time.
     int Born() const { return m_born; }
-    /// Notes which stored order the screen now shows, when it shows another number or revision.
-    void Note(const std::map<qint64, int>& born)
+    /// Notes which stored order the screen now shows: when it shows another number or revision, or shows the
+    /// stored one as it is, having read it again.
+    void Note(const std::map<qint64, int>& born, const Orders& stored)
     {
         const auto [number, order] = Shown();
-        if (std::pair(number, order.revision) != m_showing) {
+        const bool asStored = stored.count(number) && stored.at(number).revision == order.revision &&
+                              stored.at(number).Text() == order.Text();
+        if (std::pair(number, order.revision) != m_showing || asStored) {
             m_showing = {number, order.revision};
             m_born = born.count(number) ? born.at(number) : -1;
         }
@@ -446,7 +449,7 @@ private slots:
         for (const auto& [number, order] : before)
             born[number] = 0;
         for (Clerk* clerk : {&first, &second})
-            clerk->Note(born);
+            clerk->Note(born, before);
         for (int action = 0; action < Actions; ++action) {
             Clerk& clerk = first.Pick(4) == 0 ? second : first;
             const std::pair<qint64, Order> shown = clerk.Shown();
@@ -487,7 +490,7 @@ private slots:
                     born[number] = action + 1;
             }
             for (Clerk* each : {&first, &second})
-                each->Note(born);
+                each->Note(born, after);
             before = after;
         }
         qInfo("%d actions: %d saves, %d deletes", Actions, saves, deletes);
