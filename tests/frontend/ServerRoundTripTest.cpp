@@ -123,7 +123,8 @@ private slots:
     void aFloatBeyondAFixedPointLiteralIsStoredWhole()
     {
         ScratchTable table("ID int, D double, NOTE varchar(9), WIDEST decimal(65,0)");
-        auto& [database, desk] = table;
+        ScratchDatabase& database = table.database;
+        TableDesk& desk = table.desk;
         const auto engine = ScratchTable::Engine();
         auto* id = desk.Bind<QLineEdit>("ID");
         auto* figure = desk.Bind<QLineEdit>("D");
@@ -168,7 +169,8 @@ private slots:
     void aNameBeyondTheBmpIsStoredWholeAndFoundAgain()
     {
         ScratchTable table("NAME varchar(20), NOTE varchar(20)");
-        auto& [database, desk] = table;
+        ScratchDatabase& database = table.database;
+        TableDesk& desk = table.desk;
         const auto engine = ScratchTable::Engine();
         auto* name = desk.Bind<QLineEdit>("NAME");
         auto* note = desk.Bind<QLineEdit>("NOTE");
