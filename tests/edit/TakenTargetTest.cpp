@@ -3,27 +3,32 @@
 #include <QDialog>
 #include <QPushButton>
 
+#include <functional>
+
 using namespace tavernwick;
 using namespace tavernwick::test;
 
 namespace {
 
 /// Two linked fields and an OK button, on a plain form or in a dialog where OK is the default button. Every
-/// key that leaves a leads to b.
+/// key that leaves a leads to b. The field a is an edit or a combo box.
 struct Desk {
     std::unique_ptr<QWidget> window;
     QWidget elsewhere; // another window, never shown
-    TQEdit* a;
+    QWidget* a;
     QPointer<TQEdit> b;
     QPushButton* ok;
     QStringList log;
     bool accepted = false;
 
-    explicit Desk(bool dialog) : window(dialog ? new QDialog : new QWidget)
+    Desk(bool dialog, bool combo) : window(dialog ? new QDialog : new QWidget)
     {
         window->resize(300, 200);
-        a = Field("a", 10);
-        b = Field("b", 40);
+        if (combo)
+            a = Field<TQComboBox>("a", 10);
+        else
+            a = Field<TQEdit>("a", 10);
+        b = Field<TQEdit>("b", 40);
         ok = new QPushButton("OK", window.get());
         ok->setGeometry(10, 100, 80, 24);
         QObject::connect(ok, &QPushButton::clicked, [this] { log << "ok.Clicked"; });
@@ -32,30 +37,53 @@ struct Desk {
             QObject::connect(box, &QDialog::accepted, [this] { accepted = true; });
             QObject::connect(ok, &QPushButton::clicked, box, &QDialog::accept);
         }
-        a->SetmvRight(b);
-        a->SetmvLeft(b);
-        a->SetmvDown(b);
+        LinkedField::Of(a)->SetmvRight(b);
+        LinkedField::Of(a)->SetmvLeft(b);
+        LinkedField::Of(a)->SetmvDown(b);
         b->SetmvLeft(a);
         a->setFocus();
         Activate(*window);
         log.clear();
     }
 
-    TQEdit* Field(const QString& name, int top)
+    template <class Kind>
+    Kind* Field(const QString& name, int top)
     {
-        auto* field = new TQEdit(window.get());
+        auto* field = new Kind(window.get());
         field->setObjectName(name);
         field->setGeometry(10, top, 150, 24);
         const auto note = [this, name](const QString& what) {
             return [this, what, name] { log << name + what; };
         };
-        QObject::connect(field, &TQEdit::OnEnter, note(".Enter"));
-        QObject::connect(field, &TQEdit::OnExit, note(".Exit"));
-        QObject::connect(field, &TQEdit::OnMove, note(".Move"));
+        QObject::connect(field, &Kind::OnEnter, note(".Enter"));
+        QObject::connect(field, &Kind::OnExit, note(".Exit"));
+        QObject::connect(field, &Kind::OnMove, note(".Move"));
         return field;
     }
 
     int Count(const QString& event) const { return int(log.count(event)); }
+    /// Connects a handler to a's OnExit or OnMove.
+    void OnA(const QString& event, const std::function<void()>& handler)
+    {
+        if (auto* combo = qobject_cast<TQComboBox*>(a))
+            event == "Exit" ? QObject::connect(combo, &TQComboBox::OnExit, handler)
+                            : QObject::connect(combo, &TQComboBox::OnMove, handler);
+        else
+            event == "Exit" ? QObject::connect(static_cast<TQEdit*>(a), &TQEdit::OnExit, handler)
+                            : QObject::connect(static_cast<TQEdit*>(a), &TQEdit::OnMove, handler);
+    }
+
+    bool AHasTheFocus() const
+    {
+        const QWidget* focus = window->focusWidget();
+        return focus == a || a->isAncestorOf(focus);
+    }
+
+    QString AText() const
+    {
+        const auto* combo = qobject_cast<const TQComboBox*>(a);
+        return combo ? combo->GetText() : static_cast<const TQEdit*>(a)->text();
+    }
 };
 
 } // namespace
@@ -71,14 +99,16 @@ private slots:
         const char* handlers[] = {"a.Exit", "b.Enter", "a.Move"};
         const char* takings[] = {"hides", "disables", "destroys", "reparents"};
         QStringList failures;
-        for (const bool dialog : {false, true}) {
+        for (const auto& [dialog, combo] :
+             {std::pair(false, false), {true, false}, {false, true}, {true, true}}) {
             for (const QString move : moves) {
                 for (const QString handler : handlers) {
-                    if (handler == "a.Move" && !move.contains("Return") && !move.contains("Right") &&
-                        !move.contains("Down"))
-                        continue; // such a move is not reported
+                    // Only the arrows report a move, and in an edit Return too.
+                    if (handler == "a.Move" && !move.contains("Right") && !move.contains("Down") &&
+                        (combo || !move.contains("Return")))
+                        continue;
                     for (const QString taking : takings) {
-                        Desk desk(dialog);
+                        Desk desk(dialog, combo);
                         const auto takeAway = [&desk, taking] {
                             if (!desk.b)
                                 return;
@@ -91,12 +121,10 @@ private slots:
                             else
                                 desk.b->setParent(&desk.elsewhere);
                         };
-                        if (handler == "a.Exit")
-                            connect(desk.a, &TQEdit::OnExit, takeAway);
-                        else if (handler == "b.Enter")
+                        if (handler == "b.Enter")
                             connect(desk.b, &TQEdit::OnEnter, takeAway);
                         else
-                            connect(desk.a, &TQEdit::OnMove, takeAway);
+                            desk.OnA(handler.mid(2), takeAway);
 
                         Type("5");
                         if (move == "SetFocus")
@@ -105,18 +133,21 @@ private slots:
                             Click(desk.b);
                         else
                             Type(move);
-                        const QString row =
-                            QStringList{dialog ? "dialog" : "form", move, handler, taking}.join(' ');
+                        const QString row = QStringList{dialog ? "dialog" : "form", combo ? "combo" : "edit",
+                                                        move, handler, taking}
+                                                .join(' ');
                         const QString events = desk.log.join(' ');
+                        const int moved = desk.Count("a.Move");
                         Type("{Return}");
                         const std::pair<bool, const char*> checks[] = {
-                            {ApplicationComponent == desk.a && desk.a->hasFocus(), "a has the focus"},
-                            {desk.Count("a.Move") == (handler == "a.Move" ? 1 : 0), "a move is reported"},
+                            {desk.AHasTheFocus() && (combo || ApplicationComponent == desk.a),
+                             "a has the focus"},
+                            {moved == (handler == "a.Move" ? 1 : 0), "a move is reported"},
                             {desk.Count("a.Enter") == desk.Count("a.Exit"), "a is entered after each exit"},
                             {!desk.b || desk.Count("b.Enter") == desk.Count("b.Exit"),
                              "b is left after each entry"},
                             {!desk.accepted && !desk.log.contains("ok.Clicked"), "OK is not pressed"},
-                            {desk.a->text() == "5", "a keeps its text"},
+                            {desk.AText() == "5", "a keeps its text"},
                         };
                         for (const auto& [passed, what] : checks) {
                             if (!passed)
