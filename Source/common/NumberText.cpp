@@ -32,6 +32,11 @@ bool HasGroupedCommas(QStringView digits)
 
 std::optional<Decimal> ReadFigure(QStringView text, const FigureRule& rule)
 {
+    QStringView power;
+    if (const qsizetype e = rule.exponent ? text.indexOf(u'e', 0, Qt::CaseInsensitive) : -1; e >= 0) {
+        power = text.mid(e);
+        text = text.left(e);
+    }
     const bool hasSign = text.startsWith(u'-') || text.startsWith(u'+');
     if (hasSign && !rule.sign)
         return {};
@@ -50,7 +55,7 @@ std::optional<Decimal> ReadFigure(QStringView text, const FigureRule& rule)
         return {};
     if (rule.commas == FigureRule::Commas::Groups && !HasGroupedCommas(whole))
         return {};
-    return Decimal::Parse(text.toString().remove(u','));
+    return Decimal::Parse(text.toString().remove(u',').append(power));
 }
 
 QString AsTypedFigures(const QString& text)
@@ -87,19 +92,17 @@ std::optional<QString> Insertion(const QString& text, const QString& before, con
     return typed;
 }
 
-bool IsFigureOrSign(const QString& text)
+bool IsFigureOrSign(const QString& text, const FigureRule& rule)
 {
     const QString trimmed = Trim(text);
-    return ReadFigure(trimmed) || std::all_of(trimmed.begin(), trimmed.end(), [](QChar unit) {
+    return ReadFigure(trimmed, rule) || std::all_of(trimmed.begin(), trimmed.end(), [](QChar unit) {
                return unit == u'-' || unit == u'+' || unit == u'.' || unit == u',';
            });
 }
 
 std::optional<Decimal> ReadTypedNumber(const QString& text)
 {
-    if (text.contains(u'e', Qt::CaseInsensitive))
-        return {};
-    return Decimal::Parse(QString(text).remove(u','));
+    return ReadFigure(text);
 }
 
 Decimal CountedDecimals(const Decimal& number, int decimals)

@@ -15,16 +15,18 @@ struct FigureRule {
         Groups, ///< thousands separators, each before a group of three digits
         Free,   ///< any number of commas anywhere among the digits, all of them ignored
     };
-    Commas commas = Commas::Free;
+    Commas commas = Commas::Groups;
     /// The most digits after the period; -1 for any number.
     int decimals = -1;
     /// Whether a minus or a plus may lead.
     bool sign = true;
+    /// Whether an exponent of up to four digits may follow, as in 1.5E3.
+    bool exponent = false;
 };
 
-/// The one reader of figures: a sign if the rule allows it, digits with the commas that it allows, and a
-/// period with digits after it, up to as many as it allows. Neither white space nor an exponent. Nothing when
-/// the text is no such figure.
+/// The one reader of figures, which every reader of number text calls with its rule: a sign if the rule
+/// allows it, digits with the commas that it allows, a period with digits after it, up to as many as it
+/// allows, and an exponent if it allows one. No white space. Nothing when the text is no such figure.
 std::optional<Decimal> ReadFigure(QStringView text, const FigureRule& rule = {});
 
 /// A text that is pasted or committed by an input method, as it would have been typed into a field of
@@ -52,9 +54,9 @@ std::optional<QString> Insertion(const QString& text, const QString& before, con
 
 /// Whether a text is blank, a figure between blanks, or no more than the signs and the point of one that is
 /// being typed. Any other text read as zero would be lost.
-bool IsFigureOrSign(const QString& text);
+bool IsFigureOrSign(const QString& text, const FigureRule& rule = {});
 
-/// The typed number with all of its digits, or nothing when the text is none.
+/// The typed number with all of its digits, its commas in groups of three, or nothing when the text is none.
 std::optional<Decimal> ReadTypedNumber(const QString& text);
 
 /// A number to the decimals that a field of so many counts: the four of an amount, or its own when it has

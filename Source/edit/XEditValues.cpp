@@ -13,6 +13,8 @@ namespace tavernwick {
 namespace {
 
 const char NotValueField[] = "Not Value Field";
+/// A number in a text of another kind, as the platform's conversion reads one.
+constexpr FigureRule PlainNumber{.commas = FigureRule::Commas::None, .exponent = true};
 const char InvalidFormat[] = "Invalid Format";
 
 QString WithoutSeparators(QString dateOrTime)
@@ -43,8 +45,8 @@ std::optional<Decimal> TXEdit::ReadNumber() const
     if (m_rules.IsNumeric())
         return m_rules.ValueOfNumber(text());
     if (!m_rules.IsDateTime())
-        return Decimal::Parse(Trim(text()));
-    return m_integerResult ? Decimal::Parse(Trim(WithoutSeparators(text()))) : GetAsDateTime();
+        return ReadFigure(Trim(text()), PlainNumber);
+    return m_integerResult ? ReadFigure(Trim(WithoutSeparators(text())), PlainNumber) : GetAsDateTime();
 }
 
 Currency TXEdit::GetAsCurrency() const

@@ -1,5 +1,7 @@
 #include <tavernwick/grid/GridText.h>
 
+#include <tavernwick/common/NumberText.h>
+
 #include <tavernwick/platform/Exception.h>
 #include <tavernwick/platform/system/Application.h>
 #include <tavernwick/platform/text/Blanks.h>
@@ -9,34 +11,30 @@
 
 namespace tavernwick {
 
-namespace {
-
-QString WithoutCommas(QString text)
+std::optional<Decimal> ReadCellFigure(const QString& text)
 {
-    return text.remove(u',');
+    return ReadFigure(Trim(text));
 }
-
-} // namespace
 
 Decimal CommaStrToDecimal(const QString& text)
 {
-    return Decimal::Parse(Trim(StripCommas(text))).value_or(0);
+    return ReadCellFigure(text).value_or(0);
 }
 
 long double CommaStrToFloat(const QString& text)
 {
-    return TryStrToFloat(WithoutCommas(text)).value_or(0);
+    return CommaStrToDecimal(text).ToFloat().value_or(0);
 }
 
 int CommaStrToInt(const QString& text)
 {
-    return TryStrToInt(WithoutCommas(text)).value_or(0);
+    const std::optional<qint64> whole = ReadCellFigure(text).value_or(0).ToInt64();
+    return whole && std::in_range<int>(*whole) && !text.contains(u'.') ? int(*whole) : 0;
 }
 
 QString StripCommas(const QString& text)
 {
-    const QString plain = WithoutCommas(text);
-    return TryStrToFloat(plain) ? plain : QStringLiteral("0");
+    return ReadCellFigure(text) ? QString(text).remove(u',') : QStringLiteral("0");
 }
 
 QString FormatThousands(int decimals, const Decimal& value)

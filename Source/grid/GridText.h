@@ -3,11 +3,13 @@
 #include <tavernwick/platform/text/DateTime.h>
 #include <tavernwick/platform/text/Decimal.h>
 
-// Numbers and dates as the cells of a grid hold them. None of the readers throws: commas are ignored, and a
-// text that is blank or no number counts as zero.
+// Numbers and dates as the cells of a grid hold them. None of the readers throws: commas stand in groups of
+// three, and a text that is blank or no number counts as zero.
 
 namespace tavernwick {
 
+/// A figure between blanks, with its commas in groups of three; nothing when the text is none.
+std::optional<Decimal> ReadCellFigure(const QString& text);
 Decimal CommaStrToDecimal(const QString& text);
 long double CommaStrToFloat(const QString& text);
 int CommaStrToInt(const QString& text);

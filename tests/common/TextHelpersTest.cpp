@@ -67,6 +67,43 @@ private slots:
         }
     }
 
+    void readsFiguresByOneRule()
+    {
+        using Commas = FigureRule::Commas;
+        const FigureRule grouped, free{.commas = Commas::Free}, none{.commas = Commas::None},
+            twoDecimals{.decimals = 2}, unsigned_{.sign = false}, scientific{.exponent = true};
+        const QString no;
+        const std::tuple<QString, FigureRule, QString> cases[] = {
+            // text, rule, the figure read (null for none)
+            {"1,234,567.5", grouped, "1234567.5"},
+            {"1,5", grouped, no},
+            {"1,5", free, "15"},
+            {",123", grouped, no},
+            {"1234,567", grouped, no},
+            {"1,000", none, no},
+            {"-12", grouped, "-12"},
+            {"+12", grouped, "12"},
+            {"-12", unsigned_, no},
+            {"1.25", twoDecimals, "1.25"},
+            {"1.255", twoDecimals, no},
+            {".5", grouped, "0.5"},
+            {"1e3", grouped, no},
+            {"1.5E3", scientific, "1500"},
+            {"1e", scientific, no},
+            {" 1", grouped, no},
+            {"1.2.3", grouped, no},
+            {"--1", grouped, no},
+            {"", grouped, no},
+            {"１", grouped, no},
+        };
+        for (const auto& [text, rule, figure] : cases) {
+            const std::optional<Decimal> read = ReadFigure(text, rule);
+            QCOMPARE(text + u' ' + (read ? read->ToString() : QString()), text + u' ' + figure);
+        }
+        QCOMPARE(AsTypedFigures(" \u3000－１２，３４５．６７\u00A0"), "-12,345.67");
+        QCOMPARE(AsTypedFigures("\u2212１／２：３"), "-1/2:3");
+    }
+
     void formatsNumbers()
     {
         QCOMPARE(FormatNumber("1234.5", 2), "1,234.50");

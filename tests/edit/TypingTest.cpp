@@ -242,7 +242,7 @@ private slots:
     {
         for (const QString setUp :
              {"ntInteger max=999", "ntExtend fp=2 max=999", "ntZeroFillInteger max=999"}) {
-            for (const QString text : {"12 x", "1e2", "--5", "4 2"}) {
+            for (const QString text : {"12 x", "1e2", "--5", "4 2", "1,5"}) {
                 ChainForm form;
                 auto* edit = form.AddEdit("edit", setUp);
                 auto* next = form.AddEdit("next");

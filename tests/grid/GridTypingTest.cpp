@@ -134,7 +134,7 @@ private slots:
     {
         for (const QString column :
              {"{'NumericType':'ntgInteger'}", "{'NumericType':'ntgZeroFillInteger'}"}) {
-            for (const QString text : {"12 x", "1e2", "--5"}) {
+            for (const QString text : {"12 x", "1e2", "--5", "1,5"}) {
                 Sheet sheet(column + ",{}");
                 sheet.grid->SetCells(1, 1, text);
                 sheet.Open();

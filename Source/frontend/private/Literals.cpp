@@ -1,6 +1,7 @@
 #include <tavernwick/frontend/private/Literals.h>
 
 #include <tavernwick/common/FieldText.h>
+#include <tavernwick/common/NumberText.h>
 #include <tavernwick/frontend/StatementLayout.h>
 #include <tavernwick/platform/data/SqlText.h>
 
@@ -129,11 +130,7 @@ QString StoredLiteral(const Column& column)
 std::optional<Decimal> ReadNumber(const QString& text)
 {
     // A comma anywhere else, as in "1,5", is more likely a slip than a separator.
-    static const QRegularExpression grouped(R"(\A[-+]?\d{1,3}(,\d{3})++(\.\d*)?\z)");
-    QString figure = FullTrim(text);
-    if (figure.contains(u',') && grouped.match(figure).hasMatch())
-        figure.remove(u',');
-    return Decimal::Parse(figure);
+    return ReadFigure(FullTrim(text), {.exponent = true});
 }
 
 QString UnselectedLiteral(const Column& column)

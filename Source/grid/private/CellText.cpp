@@ -116,7 +116,7 @@ Checked Validate(const ColumnRules& rules, const QString& text)
 QString ForEditing(const ColumnRules& rules, const QString& text)
 {
     // A text that is no number stays, to be corrected.
-    return rules.IsAmount() && ReadFigure(Trim(text)) ? StripCommas(text) : text;
+    return rules.IsAmount() && ReadCellFigure(text) ? StripCommas(text) : text;
 }
 
 bool Differ(const ColumnRules& rules, const QString& text, const QString& other)
