@@ -74,6 +74,7 @@ using RowNotice = std::function<void(int row)>;
 using BandWork = std::function<void(TBand)>;
 
 /// Threads of the library's own, so that painting never waits for what the application runs on Qt's pool.
+/// The pool lives as long as the process, which need not wait for its idle threads when it ends.
 QThreadPool& Helpers()
 {
     static QThreadPool* const pool = [] {
@@ -84,9 +85,9 @@ QThreadPool& Helpers()
     return *pool;
 }
 
-/// The rows of a result that the calling thread and any free helpers take in turns, a few at a time. The
-/// caller takes its share like any helper, so it waits at most for rows that a helper is working on, never
-/// for a helper to start: a result is never later than the caller alone would have made it.
+/// The rows of a result that the calling thread and the helpers take in turns, a few at a time. The caller
+/// takes its share like any helper, so it waits at most for rows that a helper is working on, never for a
+/// helper to start: a result is never later than the caller alone would have made it.
 class TShares
 {
 public:
@@ -147,12 +148,10 @@ void InBands(int height, qsizetype sums, const BandWork& work)
 
     // Smaller shares even out threads that start late or run slower.
     const auto shares = std::make_shared<TShares>(height, std::max(height / (threads * 4), 1));
-    for (int i = 1; i < threads; ++i) {
-        // A helper that starts after the last row has been taken finds nothing to do: the work it would call
-        // is then gone, and only the shares are left.
-        if (!helpers.tryStart([shares, &work] { shares->Take(work); }))
-            break;
-    }
+    // A helper may start late, when a thread of the pool comes free: if the last row has been taken by then,
+    // it finds nothing to do, and touches only the shares, as the work it would call is gone.
+    for (int i = 1; i < threads; ++i)
+        helpers.start([shares, &work] { shares->Take(work); });
     shares->Take(work);
     shares->AwaitAll();
 }
