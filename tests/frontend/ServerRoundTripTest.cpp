@@ -159,7 +159,7 @@ private slots:
         desk.Load("ID = 9");
         id->setText("9");
         widest->setText("1e66");
-        const QString failure = FailureOf([&] { desk.frontEnd.Post(); });
+        const QString failure = FailureOf([&desk = desk] { desk.frontEnd.Post(); });
         const QString stored = database.AskClient("select count(*) from T where ID = 9 and WIDEST = 1e66");
         QCOMPARE(stored, engine == ScratchDatabase::SQLite ? "1" : "0");
         QCOMPARE(failure == "no failure", engine == ScratchDatabase::SQLite);
