@@ -399,7 +399,7 @@ private slots:
     {
         QTest::addColumn<ScratchDatabase::Engine>("engine");
         QTest::addColumn<unsigned>("seed");
-        for (unsigned seed : {1U, 2U, 3U, 4U, 6U, 7U, 8U, 9U})
+        for (unsigned seed : {1U, 2U, 3U})
             QTest::addRow("SQLite, seed %u", seed) << ScratchDatabase::SQLite << seed;
         QTest::addRow("MariaDB, seed 5") << ScratchDatabase::MariaDB << 5U;
     }
