@@ -243,6 +243,7 @@ LinkedField::Sent LinkedField::SendFocus(Word direction)
         field->m_direction = direction;
     MoveOutcome outcome;
     Sent sent = Sent::ToTheLink;
+    const QPointer<QWidget> alive(m_control.Widget());
     const quint64 refusedExits = m_refusedExits;
     if (IsActiveChain(link)) {
         outcome = MoveFocusTo(link);
@@ -252,7 +253,8 @@ LinkedField::Sent LinkedField::SendFocus(Word direction)
     } else {
         return Sent::Nowhere;
     }
-    const bool refused = m_refusedExits != refusedExits;
+    // A handler of the move may have destroyed this field.
+    const bool refused = alive && m_refusedExits != refusedExits;
     return outcome == MoveOutcome::Rescued || refused ? Sent::Stopped : sent;
 }
 
