@@ -1,5 +1,8 @@
 #include <tavernwick/platform/data/DataSet.h>
 
+#include <algorithm>
+#include <span>
+
 namespace tavernwick {
 
 void TDataSet::Open()
@@ -8,7 +11,19 @@ void TDataSet::Open()
         return;
     Fire(BeforeOpen);
     Load();
-    for (const TFieldDef& definition : m_fieldDefs) {
+    if (m_closedFields.size() == m_fieldDefs.size() &&
+        std::ranges::equal(m_closedFields, m_fieldDefs, {}, &TField::m_definition)) {
+        // Fields as new, made once for a dataset that is opened again and again on the same columns.
+        m_fields.swap(m_closedFields);
+        m_fieldsByName.swap(m_closedByName);
+        for (const auto& field : m_fields) {
+            field->m_displayLabel = field->GetFieldName();
+            field->m_displayFormat.clear();
+        }
+    }
+    m_closedFields.clear();
+    m_closedByName.clear();
+    for (const TFieldDef& definition : std::span(m_fieldDefs).subspan(m_fields.size())) {
         m_fields.push_back(std::unique_ptr<TField>(new TField(this, GetFieldCount(), definition)));
         if (!FindField(definition.Name))
             m_fieldsByName.insert(definition.Name.toUpper(), m_fields.back().get());
@@ -25,8 +40,8 @@ void TDataSet::Close()
         return;
     Fire(BeforeClose);
     m_active = false;
-    m_fieldsByName.clear();
-    m_fields.clear();
+    m_closedByName = std::exchange(m_fieldsByName, {});
+    m_closedFields = std::exchange(m_fields, {});
     Unload();
     Fire(AfterClose);
 }

@@ -88,6 +88,9 @@ private:
 
     std::vector<std::unique_ptr<TField>> m_fields;
     QHash<QString, TField*> m_fieldsByName;
+    /// Those of the dataset when it was closed, for the next Open.
+    std::vector<std::unique_ptr<TField>> m_closedFields;
+    QHash<QString, TField*> m_closedByName;
     int m_position = 0;
     bool m_pastEnd = false;
     bool m_active = false;

@@ -50,6 +50,8 @@ bool IsIntegerType(TFieldType type);
 using FieldValue = std::variant<std::monostate, QString, Decimal, TDateTime, QByteArray, bool>;
 
 struct TFieldDef {
+    bool operator==(const TFieldDef&) const = default;
+
     QString Name;
     TFieldType DataType = ftString;
     /// The declared length, 0 when there is none. Shorter values of ftBytes are filled up to it with zeros.

@@ -77,6 +77,12 @@ private slots:
             return columns.join(u' ');
         };
         QCOMPARE(reopened("select * from T"), "A=1");
+        // Each opening gives fields as new.
+        query.FieldByName("A").SetDisplayFormat("0.00");
+        query.FieldByName("A").SetDisplayLabel("Amount");
+        QCOMPARE(reopened("select * from T"), "A=1");
+        QCOMPARE(query.FieldByName("A").GetDisplayFormat(), "");
+        QCOMPARE(query.FieldByName("A").GetDisplayLabel(), "A");
         database.Run("alter table T add B date");
         database.Run("update T set B = '2009/11/05'");
         QCOMPARE(reopened("select * from T"), "A=1 B=2009/11/05");

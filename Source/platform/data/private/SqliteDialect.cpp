@@ -105,6 +105,9 @@ struct LiteralForm {
 /// message must not leave out.
 LiteralForm RewriteNumber(const QString& text, bool stored, QStringView sign)
 {
+    // Most are whole numbers that clearly fit.
+    if (text.size() <= 18 && std::ranges::all_of(text, IsDigit))
+        return {text, QStringLiteral("?"), text.toLongLong()};
     const auto number = Decimal::Parse(text);
     if (!number)
         return {text};
@@ -165,12 +168,17 @@ std::optional<LiteralForm> ParameterFor(Tokens before, const SqlToken& token, bo
 {
     switch (token.kind) {
     case SqlToken::String: {
-        const QString quoted = token.text.mid(token.text.indexOf(u'\''));
-        if (quoted.size() < 2)
+        const QStringView quoted = QStringView(token.text).mid(token.text.indexOf(u'\''));
+        if (quoted.size() < 2 || !quoted.endsWith(u'\''))
             return {};
-        QString text = quoted.mid(1, quoted.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
-        if (QuoteSQL(text) != quoted) // left open
-            return {};
+        // Inside, each quote is doubled, or the string was left open.
+        QString text;
+        text.reserve(quoted.size() - 2);
+        for (qsizetype i = 1; i < quoted.size() - 1; ++i) {
+            if (quoted[i] == u'\'' && (++i == quoted.size() - 1 || quoted[i] != u'\''))
+                return {};
+            text += quoted[i];
+        }
         // A null string would be bound as null.
         return LiteralForm{token.text, QStringLiteral("?"), text.isNull() ? QStringLiteral("") : text};
     }
@@ -253,7 +261,8 @@ std::optional<Parameterized> Parameterize(const QString& text)
         if (token->spaced)
             result.key += u' ';
         // No statement holds U+0000, so it tells where each token ends.
-        result.key += token->text + QChar::Null;
+        result.key += token->text;
+        result.key += QChar::Null;
     }
     if (result.values.size() > MostParameters)
         return {};

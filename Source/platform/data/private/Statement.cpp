@@ -85,6 +85,7 @@ std::vector<QVariantList> ReadRows(QSqlQuery& result)
     std::vector<QVariantList> rows;
     while (result.next()) {
         QVariantList& row = rows.emplace_back();
+        row.reserve(columns.count());
         for (int i = 0; i < columns.count(); ++i) {
             if (odbc) // other drivers would drop their result
                 result.setNumericalPrecisionPolicy(OdbcPrecision(columns.field(i)));
