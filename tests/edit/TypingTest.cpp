@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QMenu>
 
 using namespace tavernwick;
 using namespace tavernwick::test;
@@ -272,6 +273,32 @@ private slots:
                      setUp + " 12|");
             Type("{Ctrl+Z}{End}{Ctrl+V}");
             QCOMPARE(setUp + u' ' + edit->text(), setUp + " 1212");
+        }
+    }
+
+    void theMenuPastesAsTheKeysDo()
+    {
+        ChainForm form;
+        auto* edit = form.AddEdit("edit", "ntInteger max=999");
+        form.Show(edit);
+        edit->SetAsString("5");
+        for (const auto& [pasted, shown] : {std::pair("12a", "5"), {"１２ ", "12"}}) {
+            QGuiApplication::clipboard()->setText(pasted);
+            edit->selectAll();
+            QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, edit->rect().center(),
+                                        edit->mapToGlobal(edit->rect().center()));
+            QApplication::sendEvent(edit, &menuAsked);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            const QList<QAction*> actions = menu->actions();
+            const auto paste = std::ranges::find_if(actions, [](QAction* action) {
+                return action->text().endsWith(
+                    "\t" + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText));
+            });
+            QVERIFY(paste != actions.end());
+            (*paste)->trigger();
+            menu->close();
+            QCOMPARE(edit->text(), shown);
         }
     }
 

@@ -6,6 +6,20 @@
 #include <QStyleOptionFrame>
 
 namespace tavernwick {
+namespace {
+
+/// Qt names it only from 6.5 on; before, its shortcut tells it.
+QAction* PasteActionOf(const QMenu& menu)
+{
+    const QString shortcut = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const QList<QAction*> actions = menu.actions();
+    const auto found = std::ranges::find_if(actions, [&](const QAction* action) {
+        return action->objectName() == u"edit-paste" || action->text().endsWith(shortcut);
+    });
+    return found == actions.end() ? nullptr : *found;
+}
+
+} // namespace
 
 TCustomEdit::TCustomEdit(QWidget* parent) : WinControl(parent)
 {
@@ -75,7 +89,7 @@ void TCustomEdit::contextMenuEvent(QContextMenuEvent* event)
     // Qt's own menu, but its paste takes the way that the keys take.
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    if (QAction* paste = PasteActionOf(*menu)) {
         paste->disconnect(this);
         connect(paste, &QAction::triggered, this,
                 [this] { Guarded([this] { PasteText(QGuiApplication::clipboard()->text()); }); });
