@@ -331,12 +331,12 @@ AVX2 void SumAcrossTwo(const quint16* upper, const quint16* lower, const TAxis& 
                        quint8* lowerBytes)
 {
     const int count = Pairs ? Pairs : axis.PairCount();
-    const quint32* pair = axis.Pairs.data();
     const auto load = [](const quint16* pixel) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
     };
-    for (const int first : axis.First) {
-        const size_t at = size_t(first) * Channels;
+    const auto sumsOf = [&](size_t x) AVX2 {
+        const quint32* pair = &axis.Pairs[x * count];
+        const size_t at = size_t(axis.First[x]) * Channels;
         __m256i sum = _mm256_set1_epi32(1 << (ResultBits - 1));
         for (int i = 0; i < count; ++i) {
             const size_t pixel = at + 2 * Channels * i;
@@ -345,16 +345,27 @@ AVX2 void SumAcrossTwo(const quint16* upper, const quint16* lower, const TAxis& 
             const __m256i sideBySide = _mm256_unpacklo_epi16(two, _mm256_srli_si256(two, 8));
             sum = _mm256_add_epi32(sum, _mm256_madd_epi16(sideBySide, _mm256_set1_epi32(int(pair[i]))));
         }
-        pair += count;
-        sum = _mm256_srli_epi32(sum, ResultBits);
-        sum = _mm256_packs_epi32(sum, sum);
-        sum = _mm256_packus_epi16(sum, sum);
-        const quint32 above = quint32(_mm256_cvtsi256_si32(sum)) | 0xFF000000;
-        const quint32 below = quint32(_mm256_extract_epi32(sum, 4)) | 0xFF000000;
-        std::memcpy(upperBytes, &above, sizeof above);
-        std::memcpy(lowerBytes, &below, sizeof below);
-        upperBytes += sizeof above;
-        lowerBytes += sizeof below;
+        return _mm256_srli_epi32(sum, ResultBits);
+    };
+    // Two new pixels of each row are packed and stored together.
+    const __m256i opaque = _mm256_set1_epi32(int(0xFF000000));
+    const size_t width = axis.First.size();
+    size_t x = 0;
+    for (; x + 2 <= width; x += 2) {
+        const __m256i sums = _mm256_packs_epi32(sumsOf(x), sumsOf(x + 1));
+        const __m256i bytes = _mm256_or_si256(_mm256_packus_epi16(sums, sums), opaque);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(upperBytes + x * Channels),
+                         _mm256_castsi256_si128(bytes));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(lowerBytes + x * Channels),
+                         _mm256_extracti128_si256(bytes, 1));
+    }
+    if (x < width) {
+        const __m256i sums = _mm256_packs_epi32(sumsOf(x), sumsOf(x));
+        const __m256i bytes = _mm256_or_si256(_mm256_packus_epi16(sums, sums), opaque);
+        const quint32 above = quint32(_mm256_cvtsi256_si32(bytes));
+        const quint32 below = quint32(_mm256_extract_epi32(bytes, 4));
+        std::memcpy(upperBytes + x * Channels, &above, sizeof above);
+        std::memcpy(lowerBytes + x * Channels, &below, sizeof below);
     }
 }
 
