@@ -127,7 +127,7 @@ TAVERNWICK_BENCHMARK(dirview)
         ShownTree large, small;
         bench::Compare(
             "Expanding a folder of 50,000 subfolders", [&] { large.Expand("C:\\a\\large"); },
-            "10 of 5,000 subfolders", bench::Repeated(10, [&] { small.Expand("C:\\b\\small"); }), 1.3);
+            "10 of 5,000 subfolders", bench::Repeated(10, [&] { small.Expand("C:\\b\\small"); }), 1.3, 11);
     }
     {
         const test::ScratchDrive drive;

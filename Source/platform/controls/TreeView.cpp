@@ -105,13 +105,30 @@ void TCustomTreeView::ReplaceChildren(TTreeNode* node, const QStringList& texts,
 
     // Qt finds a node's own row by searching its parent's children, so each child is reached by its row.
     const QModelIndex parent = indexFromItem(node);
+    const auto keep = [&](int row) {
+        if (const QModelIndex index = model()->index(row, 0, parent); isExpanded(index))
+            collapse(index);
+        SetImageIndex(node->child(row), imageIndex);
+    };
+    // Mostly the children are still the same, which one pass in order tells.
+    const auto same = [&] {
+        for (int i = 0; i < node->childCount(); ++i) {
+            if (node->child(i)->text(0) != texts[i])
+                return false;
+        }
+        return true;
+    };
+    if (node->childCount() == texts.size() && same()) {
+        for (int i = 0; i < node->childCount(); ++i)
+            keep(i);
+        return;
+    }
+
     QSet<QString> missing(texts.begin(), texts.end());
     for (int i = node->childCount() - 1; i >= 0; --i) {
         TTreeNode* child = node->child(i);
         if (missing.remove(child->text(0))) {
-            if (const QModelIndex index = model()->index(i, 0, parent); isExpanded(index))
-                collapse(index);
-            SetImageIndex(child, imageIndex);
+            keep(i);
             continue;
         }
         if (IsInBranch(GetSelected(), child))

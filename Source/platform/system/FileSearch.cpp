@@ -21,8 +21,8 @@
 namespace tavernwick {
 namespace {
 
-/// The folders that the walk under way has opened last, by their paths. Each holds a descriptor of its own,
-/// which only ever serves to open what lies in the folder.
+/// The folders that the walk under way has held last, by their paths: those in which it has opened something.
+/// Each is held by a handle that only serves to open what lies in the folder.
 class OpenFolders
 {
 public:
@@ -35,30 +35,25 @@ public:
     /// A new descriptor of the folder given as C:\data\, or -1.
     int Open(const QString& folderPath)
     {
-        const int held = Find(folderPath);
-        const auto [parent, name] = held < 0 ? Parent(folderPath) : std::pair{held, std::string(".")};
-        const int opened = parent < 0 ? open(ToNativePath(folderPath).c_str(), DirectoryFlags)
-                                      : openat(parent, name.c_str(), DirectoryFlags);
-        if (opened >= 0 && held < 0)
-            Keep(folderPath, fcntl(opened, F_DUPFD_CLOEXEC, 0));
-        return opened;
+        if (const int held = Find(folderPath); held >= 0)
+            return openat(held, ".", ReadFlags);
+        const auto [parent, name] = Parent(folderPath);
+        return parent < 0 ? open(ToNativePath(folderPath).c_str(), ReadFlags)
+                          : openat(parent, name.c_str(), ReadFlags);
     }
 
-    /// The descriptor of the folder that holds a path without a final backslash, where it is held, and the
-    /// entry's name in it.
+    /// The held folder that holds an entry, given without a final backslash, and the entry's name in it; -1
+    /// where the path has no parent.
     std::pair<int, std::string> Parent(const QString& path)
     {
-        const QString entry = path.endsWith(u'\\') ? path.chopped(1) : path;
-        const qsizetype end = entry.lastIndexOf(u'\\') + 1;
-        const QStringView name = QStringView(entry).mid(end);
-        if (end == 0 || name.isEmpty() || name == u"." || name == u"..")
-            return {-1, {}};
-        const int parent = Find(entry.left(end));
+        const auto [parentPath, name] = Split(path);
+        const int parent = parentPath.isEmpty() ? -1 : Hold(parentPath);
         return {parent, parent < 0 ? std::string() : EncodeName(name)};
     }
 
 private:
-    static constexpr int DirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    static constexpr int ReadFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    static constexpr int HoldFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
     /// More than a walk down and up again needs at once.
     static constexpr size_t MostHeld = 16;
 
@@ -66,6 +61,18 @@ private:
         QString path;
         int descriptor;
     };
+
+    /// The folder that holds an entry, with its final backslash, and the entry's name; no folder for a root,
+    /// or for a name that is no child of it.
+    static std::pair<QString, QStringView> Split(const QString& path)
+    {
+        const QStringView entry = path.endsWith(u'\\') ? QStringView(path).chopped(1) : QStringView(path);
+        const qsizetype end = entry.lastIndexOf(u'\\') + 1;
+        const QStringView name = entry.mid(end);
+        if (end == 0 || name.isEmpty() || name == u"." || name == u"..")
+            return {};
+        return {entry.left(end).toString(), name};
+    }
 
     /// Its descriptor, or -1. A folder found moves to the front.
     int Find(const QString& folderPath)
@@ -77,15 +84,23 @@ private:
         return m_held.front().descriptor;
     }
 
-    void Keep(const QString& folderPath, int descriptor)
+    /// Holds the folder, from its parent if that is held, and returns its descriptor or -1.
+    int Hold(const QString& folderPath)
     {
+        if (const int held = Find(folderPath); held >= 0)
+            return held;
+        const auto [parentPath, name] = Split(folderPath);
+        const int parent = parentPath.isEmpty() ? -1 : Find(parentPath);
+        const int descriptor = parent < 0 ? open(ToNativePath(folderPath).c_str(), HoldFlags)
+                                          : openat(parent, EncodeName(name).c_str(), HoldFlags);
         if (descriptor < 0)
-            return;
+            return -1;
         if (m_held.size() == MostHeld) {
             close(m_held.back().descriptor);
             m_held.pop_back();
         }
         m_held.insert(m_held.begin(), {folderPath, descriptor});
+        return descriptor;
     }
 
     std::vector<Held> m_held;
