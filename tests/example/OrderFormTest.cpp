@@ -280,6 +280,55 @@ private slots:
         QCOMPARE(LinesOf("shop"), "|掛売り|tea|1|100");
     }
 
+    void anEarlyDateIsShownAgainAndKept_data()
+    {
+        QTest::addColumn<ScratchDatabase::Engine>("engine");
+        QTest::addColumn<QString>("ordered");
+        QTest::addColumn<QString>("due");
+        QTest::addColumn<QString>("stored"); // the order date and the line's due date
+        QTest::newRow("due 明治元年") << ScratchDatabase::SQLite << "2026.4.1"
+                                      << "1011111"
+                                      << "2026/04/01|1868/11/11";
+        QTest::newRow("due 明治35年") << ScratchDatabase::SQLite << "2026.4.1"
+                                      << "1350925"
+                                      << "2026/04/01|1902/09/25";
+        QTest::newRow("ordered 1899, due 明治32年") << ScratchDatabase::SQLite << "1899.12.1"
+                                                    << ""
+                                                    << "1899/12/01|1899/12/08";
+        QTest::newRow("MariaDB, due 明治元年") << ScratchDatabase::MariaDB << "2026.4.1"
+                                               << "1011111"
+                                               << "2026/04/01|1868/11/11";
+    }
+    void anEarlyDateIsShownAgainAndKept()
+    {
+        QFETCH(QString, ordered);
+        QFETCH(QString, due);
+        QFETCH(QString, stored);
+        OrderForm form(m_database->NewClient());
+        Activate(form);
+        Type("{F5}");
+        Click(form.findChild<TQEdit*>("orderDate"));
+        Type("{Ctrl+A}" + ordered + "{Return}shop{Return}{Return}{Return}tea{Return}1{Return}100{Return}" +
+             due + "{F12}");
+        const qint64 number = form.findChild<TQEdit*>("number")->GetAsInteger();
+        const QString lines =
+            QString(
+                "select substr(ORDERED, 1, 10), substr(DUE, 1, 10) from ORDERS join ORDER_LINES using (ID) "
+                "where ID = %1")
+                .arg(number);
+        QCOMPARE(m_database->Rows(lines).replace(u'-', u'/'), stored);
+        auto* grid = form.findChild<TQDBGrid*>();
+        const QString shown = form.findChild<TQEdit*>("orderDate")->text() + u'|' + grid->GetField("納期", 1);
+        // Saved again after another change, the order keeps its dates.
+        Click(grid, grid->CellRect(grid->GetFieldIndex("数量"), 1).center());
+        Type("{Ctrl+A}2{F12}");
+        QCOMPARE(m_database->Rows(lines).replace(u'-', u'/'), stored);
+        QCOMPARE(form.findChild<TQEdit*>("orderDate")->text() + u'|' + grid->GetField("納期", 1), shown);
+        QCOMPARE(shown.section(u'|', 0, 0), stored.section(u'|', 0, 0));
+        if (!due.isEmpty())
+            QCOMPARE(shown.section(u'|', 1), due);
+    }
+
     void aCorrectedFieldClearsItsMessage_data()
     {
         QTest::addColumn<ScratchDatabase::Engine>("engine");

@@ -208,6 +208,26 @@ private slots:
         QCOMPARE(date->text(), "2009/02/03");
     }
 
+    void aDayUpTo1900IsShownOnceTheThresholdAllowsIt()
+    {
+        const struct {
+            TNumericType kind;
+            QString stored, shown;
+        } cases[] = {
+            {ntDateymd, "1899/12/01", "1899/12/01"}, {ntDateymd, "1900/01/01", "1900/01/01"},
+            {ntDateymd, "1868/11/11", "1868/11/11"}, {ntDateym, "1899/12/01", "1899/12"},
+            {ntDateymd, "1900/01/02", "1900/01/02"},
+        };
+        for (const auto& [kind, stored, shown] : cases) {
+            ColumnDesk desk(ftDate);
+            TQEdit* edit = desk.BindEdit("V", kind);
+            desk.frontEnd.SetThresholdDate(-693593); // 0001/01/01
+            desk.Fetch(stored);
+            QCOMPARE(edit->text(), shown);
+            QVERIFY(!desk.Item().GetDifferent());
+        }
+    }
+
     void aChangedTimeKeepsTheStoredDay()
     {
         ColumnDesk desk(ftDateTime);

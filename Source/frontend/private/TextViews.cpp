@@ -142,7 +142,14 @@ public:
         if (m_control->GetIsDateTime() && m_column.Is(FieldClass::DateTime)) {
             // The moment itself: the DisplayFormat could give the edit a text that it refuses.
             m_control->Clear();
-            if (m_control && value.moment)
+            if (!m_control || !value.moment)
+                return;
+            // The edit takes a day up to 1900/01/01 as its blank date, but a stored one is a date like any
+            // other.
+            const ValueRules rules{.kind = m_control->GetNumericType()};
+            if (rules.IsDate() && !(*value.moment > BlankDate))
+                PutText(m_control, rules.WriteDateTime(*value.moment));
+            else
                 m_control->SetAsDateTime(*value.moment);
             return;
         }
