@@ -334,6 +334,9 @@ AVX2 void SumAcrossTwo(const quint16* upper, const quint16* lower, const TAxis& 
     const auto load = [](const quint16* pixel) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixel));
     };
+    // Each channel of a pixel beside that of the next.
+    const __m256i besides = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9,
+                                             2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
     const auto sumsOf = [&](size_t x) AVX2 {
         const quint32* pair = &axis.Pairs[x * count];
         const size_t at = size_t(axis.First[x]) * Channels;
@@ -342,7 +345,7 @@ AVX2 void SumAcrossTwo(const quint16* upper, const quint16* lower, const TAxis& 
             const size_t pixel = at + 2 * Channels * i;
             const __m256i two =
                 _mm256_inserti128_si256(_mm256_castsi128_si256(load(upper + pixel)), load(lower + pixel), 1);
-            const __m256i sideBySide = _mm256_unpacklo_epi16(two, _mm256_srli_si256(two, 8));
+            const __m256i sideBySide = _mm256_shuffle_epi8(two, besides);
             sum = _mm256_add_epi32(sum, _mm256_madd_epi16(sideBySide, _mm256_set1_epi32(int(pair[i]))));
         }
         return _mm256_srli_epi32(sum, ResultBits);
