@@ -112,9 +112,10 @@ void CompareRounds(int fields, double goal)
     WideRecord ours(fields), theirs(fields);
     ours.Bind();
     Mapped mapped(theirs);
+    // Judged to a few hundredths, so with more rounds than most.
     bench::Compare(
         QStringLiteral("Fetch, change and post %1 fields").arg(fields), [&] { Post(ours); },
-        "QDataWidgetMapper", [&] { mapped.Submit(); }, goal);
+        "QDataWidgetMapper", [&] { mapped.Submit(); }, goal, 15);
 }
 
 } // namespace
