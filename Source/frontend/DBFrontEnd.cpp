@@ -38,27 +38,29 @@ TDBFrontEnd::TDBFrontEnd(QWidget* parent) : QWidget(parent), Component(this)
 bool TDBFrontEnd::Fetch(TGridRow row)
 {
     const QPointer<QObject> alive(this); // the controls' handlers run
-    // Once the controls begin to change, the record is whole only when the outermost Fetch is done and none
-    // inside it, for a handler may fetch again, has failed. A Fetch refused by its checks changes nothing.
+    // The record is whole only when the outermost Fetch is done and none inside it, for a handler may fetch
+    // again, has failed. A Fetch without an open dataset changes nothing; one that refuses its row has found
+    // a record that the controls then do not show.
     const bool outermost = m_fetchesUnderWay++ == 0;
     const auto finished = qScopeGuard([&] {
         if (alive)
             --m_fetchesUnderWay;
     });
-    bool showing = false;
+    bool found = false;
     try {
         Recorded([&] {
             RequireOpenDataSet();
             const auto index = IndexControls();
-            RequireGridRow(*index, row);
+            found = true;
+            for (const TDBFrontEndItem* item : m_items.GetItems())
+                RequireGridRow(*index, *item, row);
             if (outermost)
                 m_fetchFailed = false;
-            showing = true;
             for (int i = 0; alive && i < m_items.GetCount(); ++i)
                 m_items[i].Fetch(*index, row);
         });
     } catch (...) {
-        if (alive && showing)
+        if (alive && found)
             m_fetchFailed = true;
         throw;
     }
@@ -227,16 +229,16 @@ void TDBFrontEnd::RequireItems(const QStringList& names) const
     }
 }
 
-void TDBFrontEnd::RequireGridRow(const ControlIndex& index, TGridRow row) const
+void TDBFrontEnd::RequireGridRow(const ControlIndex& index, const TDBFrontEndItem& item, TGridRow row) const
 {
     if (row < 0)
         return; // the grid's current row
-    for (const TDBFrontEndItem* item : m_items.GetItems()) {
-        const auto* grid = qobject_cast<const TQDBGrid*>(item->GetControl());
-        if (grid && index.GroupOf(item->GetFieldName()).isEmpty() &&
-            (row < grid->GetFixedRows() || row >= grid->GetRowCount()))
-            throw frontend::PFault(Format("ｸﾞﾘｯﾄﾞの行:%dは存在しません。", {row}));
-    }
+    // The grid would take any other row for its current one, and so another record's.
+    const auto* grid = qobject_cast<const TQDBGrid*>(item.GetControl());
+    if (grid && grid->GetFieldNameIndex(item.GetFieldName()) >= 0 &&
+        index.GroupOf(item.GetFieldName()).isEmpty() &&
+        (row < grid->GetFixedRows() || row >= grid->GetRowCount()))
+        throw frontend::PFault(Format("ｸﾞﾘｯﾄﾞの行:%dは存在しません。", {row}));
 }
 
 void TDBFrontEnd::RequireOpenDataSet() const

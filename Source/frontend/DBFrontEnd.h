@@ -118,7 +118,8 @@ public:
     bool GetAutoTranEnd() const { return m_autoTranEnd; }
     void SetAutoTranEnd(bool commit) { m_autoTranEnd = commit; }
 
-    /// The grid row that Post reads. The default, 0, is the title row, which Post refuses.
+    /// The grid row that Post reads, -1 for the current one. The default, 0, is the title row, which Post
+    /// refuses as it refuses a row that the grid lacks.
     TGridRow GetRow() const { return m_row; }
     void SetRow(TGridRow row) { m_row = qMax(-1, row); }
     /// Fetch shows an earlier date as empty. At first 1900-01-01.
@@ -148,7 +149,8 @@ private:
     void Record(const Exception& error);
     void RequireItems(const QStringList& names) const;
     void RequireOpenDataSet() const;
-    void RequireGridRow(const frontend::ControlIndex& index, TGridRow row) const;
+    /// A row of the item's grid that is no data row of it, other than -1 for its current row, is refused.
+    void RequireGridRow(const frontend::ControlIndex& index, const TDBFrontEndItem& item, TGridRow row) const;
 
     /// Checks the settings for Post and Delete, and returns the item of the row version.
     const TDBFrontEndItem& RequireWritable() const;

@@ -130,6 +130,7 @@ void TDBFrontEnd::CollectColumns(TStringList& columns)
         const QString name = item.GetFieldName();
         if (name == m_exclusiveField || item.GetFetchOnly() || !item.GetValid())
             continue;
+        RequireGridRow(*index, item, m_row);
         const Written entry = item.Decided(*index);
         if (!entry.literal)
             throw PFault(Format("%sの値が正しくありません。", {name}));

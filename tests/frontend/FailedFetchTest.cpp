@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(ledger.Table(), "1|first|1|45000; 2|second|2|99999999");
     }
 
-    void aFetchIntoARowThatTheGridLacksWritesNothing()
+    void aRowThatTheGridLacksIsNeitherFetchedNorPosted()
     {
         Ledger ledger(ScratchDatabase::SQLite);
         ledger.Run("update T set DAY = 45001 where ID = 2");
@@ -132,16 +132,35 @@ private slots:
         QCOMPARE(grid->GetCells(1, 2), "first");
 
         clerk.Show(2);
+        clerk.frontEnd.SetRow(2);
         for (const int row : {99, 4, 0}) {
             QCOMPARE(FailureOf([&] { clerk.frontEnd.Fetch(row); }),
                      QString("ｸﾞﾘｯﾄﾞの行:%1は存在しません。").arg(row));
             for (int line = 0; line < grid->GetRowCount(); ++line)
                 QCOMPARE(grid->GetCells(1, line), line == 0 ? "" : line == 2 ? "first" : "");
             QCOMPARE(clerk.id->text(), "1");
+            // Row 2 still shows record 1, and the dataset record 2.
+            QCOMPARE(FailureOf([&] { clerk.frontEnd.Post(); }), FetchUnfinished);
+            QCOMPARE(ledger.Table(), "1|first|1|45000; 2|second|2|45001");
         }
         // The rows that it has are all open to it, and -1 is the current one.
         clerk.frontEnd.Fetch(3);
         QCOMPARE(grid->GetCells(2, 3), "2");
+
+        // Record 1 in the current row must not take the place of a row that the grid lacks.
+        QVERIFY(grid->MoveColRow(1, 2));
+        for (const int row : {99, 4, 0}) {
+            clerk.frontEnd.SetRow(row);
+            QCOMPARE(FailureOf([&] { clerk.frontEnd.Post(); }),
+                     QString("ｸﾞﾘｯﾄﾞの行:%1は存在しません。").arg(row));
+            QCOMPARE(clerk.Statement(), "");
+        }
+        QCOMPARE(ledger.Table(), "1|first|1|45000; 2|second|2|45001");
+        clerk.frontEnd.SetRow(3);
+        grid->GetCellData(2, 3)->SetAsString("5");
+        clerk.frontEnd.Post();
+        QCOMPARE(ledger.Table(), "1|first|1|45000; 2|second|5|45001");
+        clerk.Show(2);
         clerk.frontEnd.Fetch(-1);
         QCOMPARE(grid->GetCells(1, grid->GetRow()), "second");
     }

@@ -342,7 +342,8 @@ private slots:
         for (const auto& [kind, type, text, literal] : cases) {
             ColumnDesk desk(type);
             BindGrid(desk, kind)->SetCells(1, 2, text);
-            QCOMPARE(desk.Literal(), "refused"); // Row is still 0
+            desk.Item();
+            QCOMPARE(FailureOf([&] { desk.frontEnd.Post(); }), "ｸﾞﾘｯﾄﾞの行:0は存在しません。");
             desk.frontEnd.SetRow(2);
             QCOMPARE(desk.Literal(), literal);
         }
