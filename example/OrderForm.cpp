@@ -154,7 +154,27 @@ void OrderForm::TurnTo(qint64 number)
         if (!MayDiscard())
             return;
     }
-    Load(number);
+    if (!TryLoad([number] { return number; }, "受注を表示できませんでした。"))
+        m_ui->number->SetAsInteger(m_number);
+}
+
+/// Shows another order, or the one on the screen as it is stored now. When the database cannot be read, as
+/// while another clerk's save holds it, the screen keeps the order that it shows.
+bool OrderForm::TryLoad(const std::function<qint64()>& number, const QString& failure)
+{
+    try {
+        // The head and its lines as they were at one moment. The scratch query reads first, so that the
+        // records of the order on the screen stay as they are when the database cannot be read; the reads
+        // after it, in the same transaction, find it open to them.
+        InTransaction([&] {
+            LastNumber();
+            Load(number());
+        });
+        return true;
+    } catch (const Exception& error) {
+        Explain(failure, error);
+        return false;
+    }
 }
 
 void OrderForm::Load(qint64 number)
@@ -239,8 +259,8 @@ void OrderForm::New()
 {
     if (!MayDiscard())
         return;
-    Load(LastNumber() + 1);
-    m_ui->customer->SetFocus();
+    if (TryLoad([this] { return LastNumber() + 1; }, "新しい受注を始められませんでした。"))
+        m_ui->customer->SetFocus();
 }
 
 /// A function key or a TQBtn leaves the focus where it is, so what is being typed has not been validated yet.
@@ -317,15 +337,16 @@ bool OrderForm::Save()
         return false;
     }
     const qint64 number = m_ui->number->GetAsInteger();
-    Load(number); // for the new row versions
+    if (!TryLoad([number] { return number; },
+                 "保存しましたが、表示し直せませんでした。")) // for the new row versions
+        return true;
     if (number == typedNumber) {
         ShowStatus("保存しました。");
     } else {
         // The clerk may have written the number down, and the form may turn to another order at once.
-        const QString moved =
-            QString("受注番号 %1 はほかの人が先に使ったため、受注番号 %2 で保存しました。")
-                .arg(typedNumber)
-                .arg(number);
+        const QString moved = QString("受注番号 %1 はほかの人が先に使ったため、受注番号 %2 で保存しました。")
+                                  .arg(typedNumber)
+                                  .arg(number);
         ShowStatus(moved);
         ShowMessage(moved);
     }
@@ -375,7 +396,7 @@ void OrderForm::Reload()
                               QMessageBox::Discard | QMessageBox::Cancel,
                               QMessageBox::Cancel) != QMessageBox::Discard)
         return;
-    Load(m_number);
+    TryLoad([this] { return m_number; }, "受注を表示し直せませんでした。");
 }
 
 /// Tells the clerk why the order could not be saved or deleted, in words that name no table. The library's

@@ -37,6 +37,7 @@ private:
 
     qint64 LastNumber();
     void TurnTo(qint64 number);
+    bool TryLoad(const std::function<qint64()>& number, const QString& failure);
     void Load(qint64 number);
     QStringList Typed();
     bool MayDiscard();

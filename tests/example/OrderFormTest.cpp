@@ -254,6 +254,59 @@ private slots:
         QCOMPARE(grid->GetField("数量", 1), "25");
     }
 
+    void aDatabaseThatCannotBeReadIsExplainedAndTheScreenKept_data()
+    {
+        QTest::addColumn<ScratchDatabase::Engine>("engine");
+        QTest::addColumn<QString>("leaving");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("F5") << ScratchDatabase::SQLite << "F5"
+                            << "新しい受注を始められませんでした。";
+        QTest::newRow("F6") << ScratchDatabase::SQLite << "F6"
+                            << "受注を表示し直せませんでした。";
+        QTest::newRow("another number") << ScratchDatabase::SQLite << "another number"
+                                        << "受注を表示できませんでした。";
+    }
+    void aDatabaseThatCannotBeReadIsExplainedAndTheScreenKept()
+    {
+        QFETCH(QString, leaving);
+        QFETCH(QString, failure);
+        Notices notices;
+        QSqlDatabase client = m_database->NewClient();
+        client.setConnectOptions("QSQLITE_BUSY_TIMEOUT=1");
+        OrderForm form(client); // with the first order
+        Activate(form);
+        m_database->Run("begin exclusive"); // another clerk is saving
+        QStringList said;
+        Answer(form, {QMessageBox::Ok}, said);
+        if (leaving == "F6")
+            Type("{F6}");
+        else
+            Leave(form, leaving, 2);
+        m_database->Run("rollback");
+        QCOMPARE(said,
+                 QStringList{
+                     failure +
+                     "\nほかの人がデータベースを使っています。\nしばらくしてから、もう一度お試しください。|"
+                     "database is locked"});
+        QCOMPARE(notices.exceptions, {});
+        QCOMPARE(form.findChild<TQEdit*>("customer")->text() + u' ' +
+                     form.findChild<TQEdit*>("number")->GetAsString(),
+                 "山田茶舗 000001");
+
+        // The order shown may have been changed meanwhile, so what is typed over it is not saved blind.
+        m_database->Run("update ORDERS set REVISION = 2 where ID = 1");
+        Activate(form);
+        auto* grid = form.findChild<TQDBGrid*>();
+        Click(grid, grid->CellRect(2, 1).center());
+        said.clear();
+        Answer(form, {QMessageBox::Ok}, said);
+        Type("{Ctrl+A}25{F12}");
+        QCOMPARE(said.value(0).section(u'\n', 0, 1),
+                 "保存できませんでした。\nこの受注は、表示している間にほかの人が変更したか削除しました。");
+        QCOMPARE(m_database->Rows("select count(*) from ORDER_LINES where ID = 1 and QUANTITY = 24"), "1");
+        QCOMPARE(notices.exceptions, {});
+    }
+
     void aDueDateThatIsNoDateIsRefusedWithItsLine_data()
     {
         QTest::addColumn<ScratchDatabase::Engine>("engine");
