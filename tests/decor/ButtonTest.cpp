@@ -122,6 +122,50 @@ private slots:
         QCOMPARE(At(Look(*a), 5, 5), Behind);
     }
 
+    // Dual, from red at the top and bottom to blue in the middle, without a frame. Pressed is held down by
+    // the mouse; latched is down in a group, with the mouse elsewhere.
+    void aPressedFaceWithAThinBevelOrFlat()
+    {
+        const TColor shadow = Resolved(clBtnShadow), light = Resolved(clBtnHighlight);
+        const struct {
+            bool flat, latched, useDownColor;
+            std::initializer_list<std::pair<QPoint, TColor>> pixels;
+        } cases[] = {
+            // A thin bevel: the down colour inside a sunken edge one pixel in; latching fills it all again.
+            {false,
+             false,
+             true,
+             {{{0, 0}, Behind}, {{1, 1}, shadow}, {{58, 38}, light}, {{30, 20}, clWhite}}},
+            {false, true, true, {{{0, 0}, clWhite}, {{1, 1}, clWhite}, {{58, 38}, clWhite}}},
+            // The reversed gradient fills the whole button, and when latched covers the edge too.
+            {false, false, false, {{{0, 0}, Blue}, {{1, 1}, shadow}, {{58, 38}, light}, {{30, 20}, Red}}},
+            {false, true, false, {{{0, 0}, Blue}, {{1, 20}, Red}, {{58, 20}, Red}}},
+            // Flat and shown: the edge on the button's rim, or one pixel in at the sides when reversed.
+            {true, false, true, {{{0, 0}, shadow}, {{59, 39}, light}, {{1, 1}, clWhite}}},
+            {true, false, false, {{{0, 20}, Red}, {{1, 20}, shadow}, {{1, 0}, shadow}, {{58, 39}, light}}},
+        };
+        a->resize(60, 40);
+        a->SetHotTrack(false);
+        a->SetGradientStartColor(Red);
+        a->SetGradientEndColor(Blue);
+        for (const auto& c : cases) {
+            a->SetFlat(c.flat);
+            a->SetThinBevel(!c.flat);
+            a->SetUseDownColor(c.useDownColor);
+            a->SetGroupIndex(c.latched ? 1 : 0);
+            a->SetDown(c.latched);
+            if (!c.latched)
+                Press();
+            QCOMPARE(a->GetState(), c.latched ? bsExclusive : bsDown);
+            const QImage look = Look(*a);
+            for (const auto& [at, color] : c.pixels)
+                QVERIFY2(At(look, at.x(), at.y()) == color,
+                         qPrintable(QDebug::toString(at) + QStringLiteral(" %1").arg(&c - cases)));
+            if (!c.latched)
+                Release({300, 300});
+        }
+    }
+
     void aGroupLatchesOneAtATime()
     {
         a->SetDown(true);
