@@ -115,9 +115,9 @@ TButtonState TQBtn::GetState() const
 
 void TQBtn::Paint(TPainterCanvas& canvas)
 {
-    const bool hot = (isEnabled() && (m_onTrack || m_drag != Drag::None)) || IsDesigning();
+    const bool flatShown = (isEnabled() && (m_onTrack || m_drag != Drag::None)) || IsDesigning();
     canvas.FontColor = palette().color(QPalette::Active, QPalette::WindowText);
-    m_glyph->PaintContent(canvas, PaintButtonFace(canvas, *this, hot));
+    m_glyph->PaintContent(canvas, PaintButtonFace(canvas, *this, flatShown));
 }
 
 bool TQBtn::event(QEvent* event)

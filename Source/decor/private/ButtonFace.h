@@ -4,8 +4,8 @@
 
 namespace tavernwick {
 
-/// Paints the face and the hot-track frame, and returns the room for glyph, caption and guide. `hot` says
-/// whether a flat button shows its face.
-QRect PaintButtonFace(TCanvas& canvas, const TQBtn& button, bool hot);
+/// Paints the face and the hot-track frame, and returns the room for glyph, caption and guide. `flatShown`
+/// says whether a flat button shows its face: while the mouse is over it or pressing it, and in Designer.
+QRect PaintButtonFace(TCanvas& canvas, const TQBtn& button, bool flatShown);
 
 } // namespace tavernwick

@@ -29,6 +29,15 @@ TRingColors RingColors(const TEdge& edge, bool inner)
     return {color, color};
 }
 
+/// An empty rectangle has no ring and keeps its place.
+QRect InsideRing(const QRect& rect, Qt::Edges sides)
+{
+    if (rect.isEmpty())
+        return rect;
+    const auto has = [&](Qt::Edge side) { return int(sides.testFlag(side)); };
+    return rect.adjusted(has(Qt::LeftEdge), has(Qt::TopEdge), -has(Qt::RightEdge), -has(Qt::BottomEdge));
+}
+
 QRect DrawRing(TCanvas& canvas, const QRect& rect, TRingColors colors, Qt::Edges sides)
 {
     if (rect.isEmpty())
@@ -36,13 +45,12 @@ QRect DrawRing(TCanvas& canvas, const QRect& rect, TRingColors colors, Qt::Edges
     const auto side = [&](Qt::Edge which, QPoint first, QPoint last, TColor color) {
         if (sides & which)
             canvas.FillRect({first, last}, color);
-        return int(sides.testFlag(which));
     };
-    const int left = side(Qt::LeftEdge, rect.topLeft(), rect.bottomLeft(), colors.TopLeft);
-    const int top = side(Qt::TopEdge, rect.topLeft(), rect.topRight(), colors.TopLeft);
-    const int right = side(Qt::RightEdge, rect.topRight(), rect.bottomRight(), colors.BottomRight);
-    const int bottom = side(Qt::BottomEdge, rect.bottomLeft(), rect.bottomRight(), colors.BottomRight);
-    return rect.adjusted(left, top, -right, -bottom);
+    side(Qt::LeftEdge, rect.topLeft(), rect.bottomLeft(), colors.TopLeft);
+    side(Qt::TopEdge, rect.topLeft(), rect.topRight(), colors.TopLeft);
+    side(Qt::RightEdge, rect.topRight(), rect.bottomRight(), colors.BottomRight);
+    side(Qt::BottomEdge, rect.bottomLeft(), rect.bottomRight(), colors.BottomRight);
+    return InsideRing(rect, sides);
 }
 
 } // namespace
@@ -69,6 +77,11 @@ QRect DrawPushButton(TCanvas& canvas, const QRect& rect, bool pushed)
     const QRect interior = DrawEdge(canvas, rect, {ring, ring, TEdge::Soft});
     canvas.FillRect(interior, clBtnFace);
     return interior;
+}
+
+QRect InsidePushButton(const QRect& rect)
+{
+    return InsideRing(InsideRing(rect, AllSides), AllSides);
 }
 
 void DrawEmbossedText(TCanvas& canvas, const QRect& rect, const TTextBlock& text, TAlignment alignment)

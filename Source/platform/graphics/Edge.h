@@ -27,6 +27,8 @@ QRect Frame3D(TCanvas& canvas, QRect rect, TColor topLeft, TColor bottomRight, i
 
 /// The frame of a push button, filled with the face colour.
 QRect DrawPushButton(TCanvas& canvas, const QRect& rect, bool pushed);
+/// What DrawPushButton would leave of the rectangle, drawing nothing.
+QRect InsidePushButton(const QRect& rect);
 
 /// Text as a disabled control shows it: in the shadow colour, over a highlight one pixel further down and
 /// right.
