@@ -165,6 +165,37 @@ private slots:
         QCOMPARE(failure == "no failure", engine == ScratchDatabase::SQLite);
     }
 
+    void aFloatOfFourBytesIsFetchedWithItsDigits_data() { ScratchDatabase::TestOnEachEngine(); }
+    void aFloatOfFourBytesIsFetchedWithItsDigits()
+    {
+        ScratchTable table("ID int, F float(24), NOTE varchar(9)");
+        ScratchDatabase& database = table.database;
+        TableDesk& desk = table.desk;
+        auto* figure = desk.Bind<QLineEdit>("F");
+        auto* note = desk.Bind<QLineEdit>("NOTE");
+        // What another program stored, and the shortest figure that is the same float. MariaDB's own client
+        // shows six digits.
+        const std::pair<QString, QString> cases[] = {
+            {"123456.7", "123456.7"},
+            {"16777216", "16777216"},
+            {"1234567", "1234567"},
+            {"-0.000123", "-.000123"},
+            {"0.1", ".1"},
+        };
+        int id = 0;
+        for (const auto& [stored, shown] : cases) {
+            database.AskClient(QString("insert into T (ID, F) values (%1, %2)").arg(++id).arg(stored));
+            const QString where = "ID = " + QString::number(id);
+            const QString before = database.AskClient("select cast(F as double) from T where " + where);
+            desk.Load(where);
+            QCOMPARE(figure->text(), shown);
+            note->setText("seen");
+            desk.frontEnd.Post();
+            QCOMPARE(database.AskClient("select cast(F as double), NOTE from T where " + where),
+                     before + "\tseen");
+        }
+    }
+
     void aNameBeyondTheBmpIsStoredWholeAndFoundAgain_data() { ScratchDatabase::TestOnEachEngine(); }
     void aNameBeyondTheBmpIsStoredWholeAndFoundAgain()
     {

@@ -9,8 +9,12 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 
+#include <charconv>
+
 namespace tavernwick {
 namespace {
+
+constexpr int OdbcReal = 7; // a float of four bytes
 
 /// A decimal keeps its digits only as text, but a driver may round a double when it makes a text of it.
 QSql::NumericalPrecisionPolicy OdbcPrecision(const QSqlField& column)
@@ -32,26 +36,54 @@ bool HoldsFineMoments(const QSqlField& column)
     return (type == OdbcTimestamp || type == OdbcTypeTimestamp) && column.precision() > 3;
 }
 
-/// The value of the column in the current row as the driver writes it; nothing where it cannot.
-std::optional<QVariant> ReadOdbcText(const QSqlQuery& result, int column)
+constexpr long OdbcNullData = -1;
+
+/// Reads the column of the current row into the buffer as the C type, and returns the length of the value or
+/// OdbcNullData; nothing where the driver cannot. Qt then finds the column read, and gives null for it.
+std::optional<long> ReadOdbcData(const QSqlQuery& result, int column, short type, void* buffer, long size)
 {
     // The ODBC call itself, from the library that Qt's driver has loaded. Qt has read the columns before it.
     using GetData =
         short (*)(void* statement, unsigned short column, short type, void* buffer, long size, long* length);
     static const auto getData = reinterpret_cast<GetData>(QLibrary::resolve("odbc", 2, "SQLGetData"));
-    constexpr short SqlCChar = 1, SqlSuccess = 0, SqlSuccessWithInfo = 1;
-    constexpr long SqlNullData = -1;
+    constexpr short SqlSuccess = 0, SqlSuccessWithInfo = 1;
     void* statement = result.result()->handle().value<void*>();
-    char text[64] = {};
     long length = 0;
     if (!getData || !statement)
         return std::nullopt;
-    const short status = getData(statement, column + 1, SqlCChar, text, sizeof text, &length);
+    const short status = getData(statement, column + 1, type, buffer, size, &length);
     if (status != SqlSuccess && status != SqlSuccessWithInfo)
         return std::nullopt;
-    if (length == SqlNullData)
+    return length;
+}
+
+/// The value of the column in the current row as the driver writes it; nothing where it cannot.
+std::optional<QVariant> ReadOdbcText(const QSqlQuery& result, int column)
+{
+    constexpr short SqlCChar = 1;
+    char text[64] = {};
+    const auto length = ReadOdbcData(result, column, SqlCChar, text, sizeof text);
+    if (!length)
+        return std::nullopt;
+    if (*length == OdbcNullData)
         return QVariant(QMetaType::fromType<QString>());
-    return QString::fromLatin1(text, qBound<long>(0, length, sizeof text - 1));
+    return QString::fromLatin1(text, qBound<long>(0, *length, sizeof text - 1));
+}
+
+/// Qt reads a real as a text as long as the column's display, so that 123456.7 comes as 123457. Its figure is
+/// the shortest that gives the same real again, as 0.1 and not 0.100000001490116.
+std::optional<QVariant> ReadOdbcReal(const QSqlQuery& result, int column)
+{
+    constexpr short SqlCFloat = 7;
+    float value = 0;
+    const auto length = ReadOdbcData(result, column, SqlCFloat, &value, sizeof value);
+    if (!length)
+        return std::nullopt;
+    if (*length == OdbcNullData)
+        return QVariant(QMetaType::fromType<QString>());
+    char figure[32];
+    const char* end = std::to_chars(figure, std::end(figure), value).ptr;
+    return QString::fromLatin1(figure, end - figure);
 }
 
 } // namespace
@@ -89,10 +121,12 @@ std::vector<QVariantList> ReadRows(QSqlQuery& result)
         for (int i = 0; i < columns.count(); ++i) {
             if (odbc) // other drivers would drop their result
                 result.setNumericalPrecisionPolicy(OdbcPrecision(columns.field(i)));
-            // Qt then finds the column read, and gives null for it.
-            const auto text =
-                odbc && HoldsFineMoments(columns.field(i)) ? ReadOdbcText(result, i) : std::nullopt;
-            row.append(text ? *text : result.value(i));
+            std::optional<QVariant> read;
+            if (odbc && HoldsFineMoments(columns.field(i)))
+                read = ReadOdbcText(result, i);
+            else if (odbc && columns.field(i).typeID() == OdbcReal)
+                read = ReadOdbcReal(result, i);
+            row.append(read ? *read : result.value(i));
         }
     }
     if (result.lastError().isValid())
