@@ -184,3 +184,14 @@ private:
 };
 
 } // namespace tavernwick
+
+/// The links to the neighbours, by name as a form stores them, and the links that Return and Tab follow: for
+/// the declaration of a class that is a LinkedField.
+#define TAVERNWICK_MOVEMENT_LINKS                                                                            \
+    Q_PROPERTY(tavernwick::kvtypedef::TMoveKey MoveFwdTab READ GetMoveFwdTab WRITE SetMoveFwdTab)            \
+    Q_PROPERTY(tavernwick::kvtypedef::TMoveKey MoveReturn READ GetMoveReturn WRITE SetMoveReturn)            \
+    Q_PROPERTY(tavernwick::kvtypedef::TMoveKey MoveRevTab READ GetMoveRevTab WRITE SetMoveRevTab)            \
+    Q_PROPERTY(QString mvLeft READ GetmvLeftName WRITE SetmvLeftName)                                        \
+    Q_PROPERTY(QString mvRight READ GetmvRightName WRITE SetmvRightName)                                     \
+    Q_PROPERTY(QString mvUp READ GetmvUpName WRITE SetmvUpName)                                              \
+    Q_PROPERTY(QString mvDown READ GetmvDownName WRITE SetmvDownName)
