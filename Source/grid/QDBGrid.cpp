@@ -23,6 +23,17 @@ void RunOnce(bool& running, Work work)
     work();
 }
 
+bool BeginsInput(const QEvent& event)
+{
+    if (event.type() == QEvent::InputMethod) {
+        const auto& input = static_cast<const QInputMethodEvent&>(event);
+        return !input.preeditString().isEmpty() || !input.commitString().isEmpty();
+    }
+    // A key that is a shortcut shows itself only by the second of these.
+    return (event.type() == QEvent::KeyPress || event.type() == QEvent::ShortcutOverride) &&
+           !static_cast<const QKeyEvent&>(event).isAutoRepeat();
+}
+
 } // namespace
 
 void qdbgrid::Register()
@@ -43,6 +54,21 @@ TQDBGrid::TQDBGrid(QWidget* parent) : TStringGrid(parent), TempFontHeight(FontHe
     SetColCount(2);
     SetRowCount(2);
     connect(&GetInplaceEditor(), &TInplaceEdit::TextInserted, this, &TQDBGrid::CutEditorText);
+}
+
+bool TQDBGrid::event(QEvent* event)
+{
+    if (event->type() == QEvent::InputMethod &&
+        m_strokes.Collect(static_cast<QInputMethodEvent*>(event)->commitString()))
+        return true;
+    if (BeginsInput(*event)) {
+        m_strokes.BeginInput();
+        if (m_strokes.IsHolding() && FinishHeldKeyBefore(event))
+            return true;
+        if (IsTabPress(event) && !GetOptions().testFlag(goTabs))
+            m_strokes.Press(vkTab, ShiftStateOf(*static_cast<QKeyEvent*>(event))); // in case the focus stays
+    }
+    return TStringGrid::event(event);
 }
 
 void TQDBGrid::Loaded()
@@ -100,7 +126,7 @@ void TQDBGrid::Refresh(int firstColumn, int lastColumn)
     });
     Resize();
     // In the middle of a row operation there is nothing worth showing yet.
-    m_internalMove ? viewport()->update() : Repaint();
+    m_gate.internalMove ? viewport()->update() : Repaint();
 }
 
 void TQDBGrid::ApplyColumn(int index)
@@ -129,7 +155,7 @@ void TQDBGrid::WriteTitles()
         return; // row 0 holds data
     for (int col = 0; col < GetColCount(); ++col)
         SetCells(col, 0, m_showsTitles ? ColumnAt(col).GetText() : QString());
-    if (m_cancelCell.y() == 0)
+    if (m_gate.cancelCell.y() == 0)
         Remember(GetCursor());
 }
 
@@ -158,13 +184,13 @@ void TQDBGrid::CellsChanged(const QRect& cells)
 void TQDBGrid::SizeChanged(int oldColCount, int oldRowCount)
 {
     m_rowNumbers.validBelow = qMin(m_rowNumbers.validBelow, GetRowCount());
-    if (!IsDataCell(m_cancelCell))
+    if (!IsDataCell(m_gate.cancelCell))
         Remember(GetCursor());
     if (m_refreshing)
         return;
 
     m_columns.InBracket([&] {
-        const QScopedValueRollback internal(m_internalMove, true);
+        const QScopedValueRollback internal(m_gate.internalMove, true);
         const QScopedValueRollback refreshing(m_refreshing, true);
         if (GetColCount() != oldColCount) {
             while (m_columns.GetCount() < GetColCount())
@@ -185,7 +211,7 @@ void TQDBGrid::ColWidthsChanged()
     RunOnce(running, [this] {
         // Closing the bracket gives each column its item's width, which undoes a change that was refused.
         m_columns.InBracket([this] {
-            const QScopedValueRollback internal(m_internalMove, true);
+            const QScopedValueRollback internal(m_gate.internalMove, true);
             for (int col = 0; HasColumn(col); ++col) {
                 if (m_columns[col].GetWidth() == GetColWidths(col))
                     continue;

@@ -143,7 +143,7 @@ public:
     /// is never an ergNotValue for `report` to ask for.
     TQErrorType SetFormat(bool report = false);
     /// What the last validation that failed found.
-    TQErrorType GetErrorType() const { return m_errorType; }
+    TQErrorType GetErrorType() const { return m_gate.errorType; }
     // The text as a date or time column would hold it, or "Bad Format" or "Bad Column".
     QString CheckDate(const QString& value, int col) const { return CheckMoment(value, col, true); }
     QString CheckTime(const QString& value, int col) const { return CheckMoment(value, col, false); }
@@ -151,7 +151,7 @@ public:
     void CheckChr(const QString& text, char32_t& key);
 
     /// The text that cancelling puts back: that of the current cell as the cursor found it.
-    const QString& GetOldData() const { return m_oldData; }
+    const QString& GetOldData() const { return m_gate.oldData; }
     /// Formats the current cell, and takes the given cell's text as OldData.
     void SetCancel(int col, int row);
     /// Puts OldData back into its cell.
@@ -308,10 +308,76 @@ private:
         int validBelow = 0;
     };
 
-    /// A key that is down, and has left its work to its release.
-    struct HeldKey {
-        Word key = 0;
-        TShiftState shift;
+    /// What the grid keeps between the press of a key and its release. Return, Delete and Tab do their work
+    /// on the release, but a fast typist has begun the next key or composition by then, and means it to
+    /// follow.
+    class Strokes
+    {
+    public:
+        /// A key that is down, and has left its work to its release.
+        struct Held {
+            Word key = 0;
+            TShiftState shift;
+        };
+
+        /// The key's work waits for its release.
+        void Press(Word key, TShiftState shift) { m_held = {key, shift}; }
+        /// Whether this is the release of the key that is held, which then is held no longer. A release
+        /// without its press has confirmed a conversion, closed a message box or brought the focus.
+        bool Release(Word key)
+        {
+            const bool held = m_held.key == key;
+            if (held)
+                m_held = {};
+            return held;
+        }
+        /// A click, or the focus going: no release is to do a key's work any more.
+        void Reset() { m_held = {}; }
+        /// The focus has come; until input begins, a release of Tab is that of the key that brought it.
+        void Enter() { m_justEntered = true; }
+        void BeginInput() { m_justEntered = false; }
+        bool JustEntered() const { return m_justEntered; }
+        bool IsHolding() const { return m_held.key != 0; }
+
+        /// Does the held key's work at once, through `release`, and returns what an input method committed
+        /// meanwhile, which Collect kept from the grid.
+        template <class Release>
+        QString Finish(Release release)
+        {
+            m_committedMeanwhile.emplace();
+            release(Held(m_held));
+            return *std::exchange(m_committedMeanwhile, std::nullopt);
+        }
+        /// Whether what an input method commits comes while a held key's work is being finished, and is kept
+        /// for later.
+        bool Collect(const QString& committed)
+        {
+            if (!m_committedMeanwhile)
+                return false;
+            *m_committedMeanwhile += committed;
+            return true;
+        }
+
+    private:
+        Held m_held;
+        bool m_justEntered = false;
+        std::optional<QString> m_committedMeanwhile;
+    };
+
+    /// What the cell gate keeps from one move to the next.
+    struct GateState {
+        /// While it is set, the gate refuses every move without a word.
+        bool internalMove = false;
+        /// Set while the gate's handlers run: one that moves the focus on does not mean to cancel the change.
+        bool askingHandler = false;
+        TQErrorType errorType = ergNone;
+        /// The text of the cancel cell when it was entered.
+        QString oldData = {};
+        QPoint cancelCell = {};
+        /// What the cancel cell held before the clerk began to edit it, which Escape brings back. A FoceMove
+        /// that stays in the cell takes the edit over, but the edit goes on.
+        QString textBeforeEdit = {};
+        bool takingOver = false;
     };
 
     template <class Value>
@@ -360,7 +426,7 @@ private:
     void KeepTypedText();
     void GiveUpUncheckedText();
     void CutEditorText();
-    void FinishHeldKey();
+    void FinishHeldKey(Strokes::Held held);
     bool FinishHeldKeyBefore(QEvent* input);
 
     int RowOrCurrent(int row) const { return row < 0 ? GetRow() : row; }
@@ -395,23 +461,9 @@ private:
     int m_maxRows = 99;
     QString m_tagString;
 
-    /// While it is set, the gate refuses every move without a word.
-    bool m_internalMove = false;
     crDirection m_direction = crGoodCol;
-    TQErrorType m_errorType = ergNone;
-    QString m_oldData;
-    QPoint m_cancelCell = GetCursor();
-    /// What the cancel cell held before the clerk began to edit it, which Escape brings back. A FoceMove that
-    /// stays in the cell takes the edit over, but the edit goes on.
-    QString m_textBeforeEdit;
-    bool m_takingOver = false;
-    /// Set while the gate's handlers run: one that moves the focus on does not mean to cancel the change.
-    bool m_askingHandler = false;
-    HeldKey m_held;
-    /// No key has been pressed since the focus came, so a release of Tab is that of the key that brought it.
-    bool m_justEntered = false;
-    /// Collects what an input method commits while a held key is being finished.
-    std::optional<QString> m_committedMeanwhile;
+    GateState m_gate{.cancelCell = GetCursor()};
+    Strokes m_strokes;
     TColor m_editorColor = FocusedEditColor;
 
     bool m_twoTone = true;

@@ -273,7 +273,7 @@ int TQDBGrid::RowHeaderAt(int x, int y) const
 void TQDBGrid::MouseDown(Qt::MouseButton button, TShiftState shift, int x, int y)
 {
     m_direction = crGoodCol; // a click never skips
-    m_held = {};
+    m_strokes.Reset();
     TStringGrid::MouseDown(button, shift, x, y);
     const bool drags = button == Qt::LeftButton && GetOptions().testFlag(goRowMoving);
     SetAndInvalidate(m_dragRow, drags ? RowHeaderAt(x, y) : -1);

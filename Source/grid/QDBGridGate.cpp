@@ -24,7 +24,7 @@ TImeMode ImeModeFor(const TGridColumn& column)
 bool TQDBGrid::SelectCell(int col, int row)
 {
     const QPoint target(col, row);
-    if (m_internalMove)
+    if (m_gate.internalMove)
         return false;
     HideEditor();
     if (GetOptions().testFlag(goRowSelect)) {
@@ -66,7 +66,7 @@ bool TQDBGrid::ValidateCurrent()
     if (blank && CurrentColumn().GetNeed())
         error = ergDataNeed;
     if (error != ergNone)
-        m_errorType = error;
+        m_gate.errorType = error;
     if (error == ergNone || (blank && error != ergDataNeed))
         return true;
     emit OnEditError(this, GetCol(), GetRow());
@@ -75,14 +75,14 @@ bool TQDBGrid::ValidateCurrent()
 
 bool TQDBGrid::IsChanged() const
 {
-    return cell::Differ(CurrentColumn().GetRules(), CurrentText(), m_oldData);
+    return cell::Differ(CurrentColumn().GetRules(), CurrentText(), m_gate.oldData);
 }
 
 bool TQDBGrid::ReportChange()
 {
     if (!IsChanged())
         return true;
-    const QScopedValueRollback asking(m_askingHandler, true);
+    const QScopedValueRollback asking(m_gate.askingHandler, true);
     const bool hadFocus = Focused();
     bool accept = true;
     emit OnModified(this, GetCol(), GetRow(), accept);
@@ -93,7 +93,7 @@ bool TQDBGrid::ReportChange()
 
 bool TQDBGrid::MayEnter(QPoint cell)
 {
-    const QScopedValueRollback asking(m_askingHandler, true);
+    const QScopedValueRollback asking(m_gate.askingHandler, true);
     // The handler may take the cell away.
     return IsDataCell(cell) && ColumnAt(cell.x()).GetStay() && TStringGrid::SelectCell(cell.x(), cell.y()) &&
            IsDataCell(cell);
@@ -109,7 +109,7 @@ void TQDBGrid::SetUpEntry(QPoint cell)
 
 void TQDBGrid::ReenterCell()
 {
-    const QScopedValueRollback open(m_internalMove, false);
+    const QScopedValueRollback open(m_gate.internalMove, false);
     SelectCell(GetCol(), GetRow());
 }
 
@@ -212,7 +212,7 @@ int TQDBGrid::FindStop(int step) const
 int TQDBGrid::MoveToColumn(int col, bool validate)
 {
     if (col >= 0 && validate) {
-        const QScopedValueRollback open(m_internalMove, false);
+        const QScopedValueRollback open(m_gate.internalMove, false);
         SetCol(col);
     }
     return GetCol() == col ? col : -1;
@@ -221,14 +221,14 @@ int TQDBGrid::MoveToColumn(int col, bool validate)
 bool TQDBGrid::FoceMove(int col, int row)
 {
     HideEditor();
-    m_errorType = ergNone;
+    m_gate.errorType = ergNone;
     if (!ValidateCurrent()) {
         m_direction = crGoodCol;
         return false;
     }
-    const QScopedValueRollback takingOver(m_takingOver, GetCursor() == QPoint(col, row));
+    const QScopedValueRollback takingOver(m_gate.takingOver, GetCursor() == QPoint(col, row));
     SetCancel(GetCol(), GetRow());
-    const QScopedValueRollback open(m_internalMove, false);
+    const QScopedValueRollback open(m_gate.internalMove, false);
     return MoveColRow(col, row);
 }
 
@@ -257,10 +257,10 @@ QString TQDBGrid::CheckMoment(const QString& value, int col, bool date) const
 
 void TQDBGrid::Remember(QPoint cell)
 {
-    m_oldData = GetCells(cell.x(), cell.y());
-    m_cancelCell = cell;
-    if (!m_takingOver)
-        m_textBeforeEdit = m_oldData;
+    m_gate.oldData = GetCells(cell.x(), cell.y());
+    m_gate.cancelCell = cell;
+    if (!m_gate.takingOver)
+        m_gate.textBeforeEdit = m_gate.oldData;
 }
 
 void TQDBGrid::SetCancel(int col, int row)
@@ -272,22 +272,22 @@ void TQDBGrid::SetCancel(int col, int row)
     Remember(target);
     // Formatted aside: writing the cell twice would reload an open editor, and move its caret.
     if (target == GetCursor())
-        m_oldData = cell::Validate(rules, m_oldData).text;
-    if (!m_takingOver)
-        m_textBeforeEdit = m_oldData;
-    SetCellBehindEditor(target, cell::ForEditing(rules, m_oldData));
+        m_gate.oldData = cell::Validate(rules, m_gate.oldData).text;
+    if (!m_gate.takingOver)
+        m_gate.textBeforeEdit = m_gate.oldData;
+    SetCellBehindEditor(target, cell::ForEditing(rules, m_gate.oldData));
 }
 
 void TQDBGrid::GetCancel()
 {
-    if (IsDataCell(m_cancelCell))
-        SetCellBehindEditor(m_cancelCell, m_oldData);
+    if (IsDataCell(m_gate.cancelCell))
+        SetCellBehindEditor(m_gate.cancelCell, m_gate.oldData);
 }
 
 void TQDBGrid::CancelEdit()
 {
-    if (IsDataCell(m_cancelCell))
-        SetCellBehindEditor(m_cancelCell, m_textBeforeEdit);
+    if (IsDataCell(m_gate.cancelCell))
+        SetCellBehindEditor(m_gate.cancelCell, m_gate.textBeforeEdit);
 }
 
 /// Does what leaving the cell would, but stays. Returns whether the cell passed.
@@ -342,7 +342,7 @@ void TQDBGrid::DoEnter()
     SetImeMode(ImeModeFor(CurrentColumn()));
     m_editorColor = m_twoTone && GetRow() % 2 == 0 ? m_twoToneColor : GetColor();
     m_direction = crUp;
-    m_justEntered = true;
+    m_strokes.Enter();
     ApplicationComponent = this;
     HideEditor();
     SelectCell(GetCol(), GetRow());
@@ -350,7 +350,7 @@ void TQDBGrid::DoEnter()
 
 void TQDBGrid::DoExit()
 {
-    m_held = {};
+    m_strokes.Reset();
     if (!SettleTypedText())
         SetFocus();
     if (!Focused())
@@ -358,7 +358,7 @@ void TQDBGrid::DoExit()
     if (Focused())
         return; // the text was refused, or a handler has taken the focus back
     ApplicationComponent = nullptr;
-    if (!m_askingHandler)
+    if (!m_gate.askingHandler)
         GetCancel();
     HideEditor();
 }

@@ -72,7 +72,7 @@ public:
         case vkReturn:
             return PressReturn(shift);
         case vkDelete:
-            m_grid.m_held = {vkDelete, shift};
+            m_grid.m_strokes.Press(vkDelete, shift);
             return !RefuseDelete(key);
         case vkBack:
             used = m_editor.isReadOnly();
@@ -107,10 +107,7 @@ public:
     bool Release(Word& key, TShiftState shift)
     {
         m_grid.m_direction = crGoodCol;
-        // Without its press, a release has confirmed a conversion, closed a message box or brought the focus.
-        const bool pressed = m_grid.m_held.key == key;
-        if (pressed)
-            m_grid.m_held = {};
+        const bool pressed = m_grid.m_strokes.Release(key);
         switch (key) {
         case vkReturn:
             return !std::exchange(FComposission, false) && pressed && FinishReturn();
@@ -126,7 +123,7 @@ public:
             break;
         case vkTab:
             // With Alt, it was the switch between windows that brought the release here.
-            if ((pressed || m_grid.m_justEntered) && !Has(goTabs) && !shift.testFlag(ssAlt) &&
+            if ((pressed || m_grid.m_strokes.JustEntered()) && !Has(goTabs) && !shift.testFlag(ssAlt) &&
                 Tab(shift, false))
                 key = 0;
             break;
@@ -160,7 +157,7 @@ private:
     bool InLastColumn() const { return m_grid.GetCol() == m_grid.GetColCount() - 1; }
     bool InLastRow() const { return m_grid.GetRow() == m_grid.GetRowCount() - 1; }
     bool IsEditing() const { return m_grid.GetEditorMode(); }
-    bool CellDiffers() const { return m_grid.CurrentText() != m_grid.m_oldData; }
+    bool CellDiffers() const { return m_grid.CurrentText() != m_grid.m_gate.oldData; }
     /// Whether an arrow would move the caret towards that end of the text, rather than leave the cell.
     bool CaretIsShortOf(qsizetype end) const
     {
@@ -301,7 +298,7 @@ private:
 
     void Escape()
     {
-        const QString& before = m_grid.m_textBeforeEdit;
+        const QString& before = m_grid.m_gate.textBeforeEdit;
         if (CellDiffers() || m_grid.CurrentText() != before ||
             (IsEditing() && (m_editor.isModified() || m_editor.text() != before)))
             ReportTyping();
@@ -318,7 +315,7 @@ private:
         if (!Column().GetAutoSelect())
             m_grid.ShowEditor();
         if (IsEditing()) {
-            m_grid.m_held = {vkReturn, shift};
+            m_grid.m_strokes.Press(vkReturn, shift);
             return false;
         }
         m_grid.m_direction = crFwd;
@@ -384,9 +381,8 @@ void TQDBGrid::KeyUp(Word& key, TShiftState shift)
     GetInplaceEditor().setModified(false);
 }
 
-void TQDBGrid::FinishHeldKey()
+void TQDBGrid::FinishHeldKey(Strokes::Held held)
 {
-    HeldKey held = m_held;
     Keyboard(*this).Release(held.key, held.shift);
 }
 

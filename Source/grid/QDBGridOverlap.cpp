@@ -9,19 +9,10 @@ namespace tavernwick {
 
 namespace {
 
-bool BeginsInput(const QEvent& event)
-{
-    if (event.type() == QEvent::InputMethod) {
-        const auto& input = static_cast<const QInputMethodEvent&>(event);
-        return !input.preeditString().isEmpty() || !input.commitString().isEmpty();
-    }
-    // A key that is a shortcut shows itself only by the second of these.
-    return (event.type() == QEvent::KeyPress || event.type() == QEvent::ShortcutOverride) &&
-           !static_cast<const QKeyEvent&>(event).isAutoRepeat();
-}
-
-/// What has become of a composition that began just as the cursor moved; empty when it goes on. Where the
-/// input method is off, it is over even if nothing was committed, and the key meant a plain digit or letter.
+/// What is to reach the field that has the focus once a held key's work is done: what the input method
+/// committed meanwhile. But where a composition began as the cursor moved and that field takes no input
+/// method, it is that composition as a plain text: it is over even though nothing was committed, and the key
+/// meant a plain digit or letter.
 QString TextCutShort(const QEvent& input, const QString& committed, const QWidget& receiver)
 {
     if (input.type() != QEvent::InputMethod || receiver.testAttribute(Qt::WA_InputMethodEnabled))
@@ -32,28 +23,11 @@ QString TextCutShort(const QEvent& input, const QString& committed, const QWidge
 
 } // namespace
 
-bool TQDBGrid::event(QEvent* event)
-{
-    if (event->type() == QEvent::InputMethod && m_committedMeanwhile) {
-        *m_committedMeanwhile += static_cast<QInputMethodEvent*>(event)->commitString();
-        return true;
-    }
-    if (BeginsInput(*event)) {
-        m_justEntered = false;
-        if (m_held.key != 0 && FinishHeldKeyBefore(event))
-            return true;
-        if (IsTabPress(event) && !GetOptions().testFlag(goTabs))
-            m_held = {vkTab, ShiftStateOf(*static_cast<QKeyEvent*>(event))}; // in case the focus stays
-    }
-    return TStringGrid::event(event);
-}
-
 /// Returns whether that has disposed of the input too, which goes wherever the focus is afterwards.
 bool TQDBGrid::FinishHeldKeyBefore(QEvent* input)
 {
-    m_committedMeanwhile.emplace();
-    Guarded([this] { FinishHeldKey(); });
-    const QString committed = *std::exchange(m_committedMeanwhile, std::nullopt);
+    const QString committed =
+        m_strokes.Finish([this](Strokes::Held held) { Guarded([&] { FinishHeldKey(held); }); });
     QWidget* receiver = FocusOf(window());
     if (!receiver)
         return true;

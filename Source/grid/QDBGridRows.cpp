@@ -35,7 +35,7 @@ bool TQDBGrid::Clear(int rows, bool clearAll)
     };
     const QScopeGuard restore(
         std::bind(setStayAndNeed, CurrentColumn().GetStay(), CurrentColumn().GetNeed()));
-    const QScopedValueRollback internal(m_internalMove, true);
+    const QScopedValueRollback internal(m_gate.internalMove, true);
     setStayAndNeed(true, false);
 
     PlaceCursor({GetCol(), GetFixedRows()});
@@ -78,7 +78,7 @@ void TQDBGrid::DeleteLine(int index)
     index = RowOrCurrent(index);
     if (!IsDataRow(index))
         return;
-    const QScopedValueRollback internal(m_internalMove, true);
+    const QScopedValueRollback internal(m_gate.internalMove, true);
     const bool isLast = index == GetRowCount() - 1;
     if (index != GetRow())
         KeepTypedText();
@@ -100,7 +100,7 @@ bool TQDBGrid::InsertLine(int index)
     index = RowOrCurrent(index);
     if (!IsDataRow(index) || !CanHoldRows(GetRowCount() + 1))
         return false;
-    const QScopedValueRollback internal(m_internalMove, true);
+    const QScopedValueRollback internal(m_gate.internalMove, true);
     KeepTypedText();
     if (index == GetRow())
         GiveUpUncheckedText();
@@ -120,13 +120,13 @@ bool TQDBGrid::InsertLine(int index)
 /// A handler of the gate finds the text of the cell being left checked and accepted, and it stays.
 void TQDBGrid::GiveUpUncheckedText()
 {
-    if (!m_askingHandler)
+    if (!m_gate.askingHandler)
         GetCancel();
 }
 
 bool TQDBGrid::AddEmptyRow()
 {
-    const QScopedValueRollback internal(m_internalMove, true);
+    const QScopedValueRollback internal(m_gate.internalMove, true);
     const int rowCount = GetRowCount() + 1;
     SetRowCount(rowCount);
     return GetRowCount() == rowCount;
