@@ -700,6 +700,7 @@ private slots:
         QTest::newRow("F12") << ScratchDatabase::SQLite << "F12";
         QTest::newRow("F5, save") << ScratchDatabase::SQLite << "F5";
         QTest::newRow("another number, save") << ScratchDatabase::SQLite << "another number";
+        QTest::newRow("closing, save") << ScratchDatabase::SQLite << "closing";
         QTest::newRow("MariaDB, F12") << ScratchDatabase::MariaDB << "F12";
     }
     void aNewOrderWhoseNumberAnotherClerkTookIsSavedUnderTheNext()
