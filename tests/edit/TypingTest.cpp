@@ -302,6 +302,30 @@ private slots:
         }
     }
 
+    void aDroppedTextIsTakenAsAPasteIs()
+    {
+        const std::tuple<const char*, const char*, QString> cases[] = {
+            // set-up, dropped, text after (null when the drop is refused)
+            {"ntInteger max=999 min=-999", "\u2212１２ ", "-12"},
+            {"ntInteger max=999", "1.5", QString()},
+            {"ntInteger max=999", "12a", QString()},
+            {"ntDateymd", "２０２４－０５－０６", "2024/05/06"},
+            {"", "a\r\nb", "a b"},
+        };
+        for (const auto& [setUp, dropped, left] : cases) {
+            ChainForm form;
+            auto* edit = form.AddEdit("edit", setUp);
+            auto* next = form.AddEdit("next");
+            form.Show(edit);
+            Type("{Ctrl+A}{Backspace}");
+            const bool taken = DropText(edit, dropped);
+            Click(next);
+            QCOMPARE(QString(setUp) + u' ' + edit->text(),
+                     QString(setUp) + u' ' + (left.isNull() ? "" : left));
+            QCOMPARE(taken, !left.isNull());
+        }
+    }
+
     void aPasteGoesInAtTheCaret()
     {
         ChainForm form;

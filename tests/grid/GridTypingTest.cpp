@@ -91,6 +91,27 @@ private slots:
         }
     }
 
+    void aDroppedTextIsTakenAsAPasteIs()
+    {
+        const std::tuple<QString, QString, QString> cases[] = {
+            // column, dropped, cell after leaving (null when the drop is refused)
+            {"{'NumericType':'ntgInteger','MaxValue':999,'MinValue':-999}", "\u2212１２ ", "-12"},
+            {"{'NumericType':'ntgInteger','MaxValue':999}", "1.5", QString()},
+            {"{'NumericType':'ntgWareki'}", "５０８０６０１", "5080601"},
+            {"{}", "a\r\nb", "a b"},
+        };
+        for (const auto& [column, dropped, left] : cases) {
+            Sheet sheet(column + ",{}");
+            sheet.Open();
+            Type("{F2}");
+            const bool taken = DropText(&sheet.grid->GetInplaceEditor(), dropped);
+            QCOMPARE(sheet.notices.beeps, left.isNull() ? 1 : 0);
+            Type("{Return}");
+            QCOMPARE(column + u' ' + sheet.grid->GetCells(1, 1), column + u' ' + (left.isNull() ? "" : left));
+            QCOMPARE(taken, !left.isNull());
+        }
+    }
+
     void bothLimitsCanBeTypedWhole()
     {
         // A whole column takes ten digits at most, and any other eighteen, its decimals among them.

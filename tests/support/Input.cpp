@@ -1,6 +1,7 @@
 #include <support/Input.h>
 
 #include <QApplication>
+#include <QMimeData>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -64,6 +65,22 @@ void Click(QWidget* widget, std::optional<QPoint> position, Qt::MouseButton butt
 {
     const QPoint inWindow = widget->mapTo(widget->window(), position.value_or(widget->rect().center()));
     QTest::mouseClick(widget->window()->windowHandle(), button, {}, inWindow);
+}
+
+bool DropText(QWidget* widget, const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPointF at = widget->rect().center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &move);
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &drop);
+    return drop.isAccepted();
 }
 
 } // namespace tavernwick::test

@@ -27,4 +27,7 @@ void Compose(const QStringList& stages);
 /// Clicks the middle of a widget, or the given point in it.
 void Click(QWidget* widget, std::optional<QPoint> position = {}, Qt::MouseButton button = Qt::LeftButton);
 
+/// Drops a text from another program onto the middle of a widget, as a move. Whether the widget took it.
+bool DropText(QWidget* widget, const QString& text);
+
 } // namespace tavernwick::test

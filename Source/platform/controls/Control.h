@@ -150,7 +150,7 @@ protected:
         Guarded([this] { this->Resize(); });
     }
 
-private:
+    /// Runs what Qt would do with a button or a move of the mouse, then reports it.
     template <class QtHandling>
     void AfterQt(QMouseEvent* event, QtHandling qtHandling)
     {

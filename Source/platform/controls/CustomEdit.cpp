@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QStyleOptionFrame>
 
 namespace tavernwick {
@@ -95,6 +96,34 @@ void TCustomEdit::contextMenuEvent(QContextMenuEvent* event)
                 [this] { Guarded([this] { PasteText(QGuiApplication::clipboard()->text()); }); });
     }
     menu->popup(event->globalPos());
+}
+
+void TCustomEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // Qt would put the window system's selection in as it stands.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() != Qt::MiddleButton || !clipboard->supportsSelection())
+        return WinControl::mouseReleaseEvent(event);
+    AfterQt(event, [&] {
+        deselect();
+        Guarded([&] { PasteText(clipboard->text(QClipboard::Selection)); });
+    });
+}
+
+void TCustomEdit::dropEvent(QDropEvent* event)
+{
+    // Qt would put the text in as it stands.
+    const QString dropped = event->mimeData()->text();
+    if (dropped.isNull() || isReadOnly())
+        return WinControl::dropEvent(event);
+    const QString before = text();
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    Guarded([&] { PasteText(dropped); });
+    // A refused text stays where it came from, even when it was being moved.
+    if (text() != before)
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 QVariant TCustomEdit::inputMethodQuery(Qt::InputMethodQuery query) const

@@ -49,7 +49,8 @@ protected:
     virtual void DoSetMaxLength(int) {}
     /// Whether a pasted text is cut to MaxLength.
     virtual bool CutsPastedText() const { return true; }
-    /// A text that the user pastes, by key or from the menu. Here it goes in as it is.
+    /// A text that the user pastes, by key, from the menu, with the middle button or by dropping it. Here it
+    /// goes in as it is.
     virtual void PasteText(const QString& text);
 
     void FocusArrived(bool byMouse) override;
@@ -60,6 +61,8 @@ protected:
     void DefaultKeyPress(QKeyEvent* event) override;
     void DefaultInputMethod(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void initStyleOption(QStyleOptionFrame* option) const override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
