@@ -10,13 +10,14 @@ using namespace tavernwick::test;
 
 namespace {
 
-/// Two linked fields and an OK button, on a plain form or in a dialog where OK is the default button. Every
-/// key that leaves a leads to b. The field a is an edit or a combo box.
+/// Two linked fields, a third one and an OK button, on a plain form or in a dialog where OK is the default
+/// button. Every key that leaves a leads to b. The field a is an edit or a combo box.
 struct Desk {
     std::unique_ptr<QWidget> window;
     QWidget elsewhere; // another window, never shown
     QWidget* a;
     QPointer<TQEdit> b;
+    TQEdit* c;
     QPushButton* ok;
     QStringList log;
     bool accepted = false;
@@ -29,6 +30,7 @@ struct Desk {
         else
             a = Field<TQEdit>("a", 10);
         b = Field<TQEdit>("b", 40);
+        c = Field<TQEdit>("c", 70);
         ok = new QPushButton("OK", window.get());
         ok->setGeometry(10, 100, 80, 24);
         QObject::connect(ok, &QPushButton::clicked, [this] { log << "ok.Clicked"; });
@@ -110,16 +112,8 @@ private slots:
                     for (const QString taking : takings) {
                         Desk desk(dialog, combo);
                         const auto takeAway = [&desk, taking] {
-                            if (!desk.b)
-                                return;
-                            if (taking == "hides")
-                                desk.b->hide();
-                            else if (taking == "disables")
-                                desk.b->setEnabled(false);
-                            else if (taking == "destroys")
-                                delete desk.b;
-                            else
-                                desk.b->setParent(&desk.elsewhere);
+                            if (desk.b)
+                                TakeAway(desk.b, taking, &desk.elsewhere);
                         };
                         if (handler == "b.Enter")
                             connect(desk.b, &TQEdit::OnEnter, takeAway);
@@ -154,6 +148,41 @@ private slots:
                                 failures << row + ": not " + what + ": " + events;
                         }
                     }
+                }
+            }
+        }
+        for (const QString& failure : std::as_const(failures))
+            qWarning("%s", qPrintable(failure));
+        QVERIFY(failures.isEmpty());
+    }
+
+    void aHandlerThatTakesAwayBothFieldsSendsTheFocusOnToTheNextField()
+    {
+        // The order of the window goes on from where a stood, also when a is gone from it.
+        QStringList failures;
+        for (const QString move : {"{Return}", "{Tab}", "{Right}"}) {
+            for (const QString handler : {"a.Exit", "b.Enter", "a.Move"}) {
+                if (handler == "a.Move" && move == "{Tab}")
+                    continue;
+                for (const QString taking : {"hides", "destroys", "reparents"}) {
+                    Desk desk(true, false);
+                    const QPointer<QWidget> a = desk.a;
+                    const auto takeAway = [&desk, &a, taking] {
+                        for (QWidget* field : {a.data(), static_cast<QWidget*>(desk.b)}) {
+                            if (field)
+                                TakeAway(field, taking, &desk.elsewhere);
+                        }
+                    };
+                    if (handler == "b.Enter")
+                        connect(desk.b, &TQEdit::OnEnter, takeAway);
+                    else
+                        desk.OnA(handler.mid(2), takeAway);
+                    Type("5" + move);
+                    const QWidget* focus = desk.window->focusWidget();
+                    const QString row = move + ' ' + handler + ' ' + taking + ": ";
+                    Type("{Return}");
+                    if (focus != desk.c || desk.accepted)
+                        failures << row + (focus ? focus->objectName() : "none") + ' ' + desk.log.join(' ');
                 }
             }
         }

@@ -125,16 +125,8 @@ private slots:
                 connect(ok, &QPushButton::clicked, [&] { sheet.log << "ok.Clicked"; });
                 QPointer<QLineEdit> after = sheet.after;
                 connect(sheet.grid, &TQDBGrid::OnExit, [&] {
-                    if (!after)
-                        return;
-                    if (taking == "hides")
-                        after->hide();
-                    else if (taking == "disables")
-                        after->setEnabled(false);
-                    else if (taking == "destroys")
-                        delete after;
-                    else
-                        after->setParent(&elsewhere);
+                    if (after)
+                        TakeAway(after, taking, &elsewhere);
                 });
                 // Qt's own setFocus does not survive a handler that destroys its widget.
                 connect(sheet.grid, &TQDBGrid::OnOutOfCells, [&] { MoveFocusTo(after); });

@@ -24,4 +24,16 @@ void Activate(QWidget& window)
     QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
+void TakeAway(QWidget* widget, const QString& taking, QWidget* elsewhere)
+{
+    if (taking == "hides")
+        widget->hide();
+    else if (taking == "disables")
+        widget->setEnabled(false);
+    else if (taking == "destroys")
+        delete widget;
+    else
+        widget->setParent(elsewhere);
+}
+
 } // namespace tavernwick::test

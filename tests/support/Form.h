@@ -58,4 +58,8 @@ private:
 /// Shows a window and waits until it is the active one.
 void Activate(QWidget& window);
 
+/// Takes a widget away as a handler may: "hides", "disables" or "destroys" it, or "reparents" it to another
+/// window.
+void TakeAway(QWidget* widget, const QString& taking, QWidget* elsewhere);
+
 } // namespace tavernwick::test

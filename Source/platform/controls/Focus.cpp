@@ -34,6 +34,9 @@ constexpr int MostRescuesInOneMove = 8;
 quint64 moveNumber = 0;
 /// The control whose DoEnter a rescue is running.
 const QWidget* comingBack = nullptr;
+/// The widget that has just let the focus go to nowhere. Qt's destructor of a widget with the focus does so,
+/// and a focus given back to it then would outlive it.
+const QWidget* lettingGo = nullptr;
 
 WinControlCore* AsControl(QWidget* widget)
 {
@@ -142,15 +145,17 @@ public:
         return state;
     }
 
-    void Forget(QWidget* control)
+    /// Notes where a control stands in its window's order, before it leaves that place.
+    void KeepPlace(QWidget* control, bool destroyed)
     {
         const auto state = m_windows.constFind(control->window());
         if (state == m_windows.cend())
             return;
         for (FocusFallback* fallback : std::as_const((*state)->fallbacks)) {
             if (fallback->m_control == control) {
-                fallback->m_followingDestroyed = fallback->Following();
-                fallback->m_control = nullptr; // Qt's destructor, still to come, may move the focus
+                fallback->m_followingGone = fallback->Following();
+                if (destroyed)
+                    fallback->m_control = nullptr; // Qt's destructor, still to come, may move the focus
             }
         }
     }
@@ -172,6 +177,9 @@ protected:
             return m_clickRefused && static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
         case QEvent::MouseButtonRelease:
             return std::exchange(m_clickRefused, false);
+        case QEvent::ParentAboutToChange:
+            KeepPlace(static_cast<QWidget*>(receiver), false);
+            return false;
         case QEvent::Show:
             if (auto* window = static_cast<QWidget*>(receiver); window->isWindow())
                 GiveFirstFocus(window);
@@ -194,6 +202,7 @@ private:
             return;
         const QPointer<QWidget> window = (now ? now : old)->window();
         const std::shared_ptr<WindowFocus> state = StateOf(window);
+        const QScopedValueRollback letGo(lettingGo, now ? lettingGo : old);
         state->escaped = old && now && old->window() == window && !CanTakeFocus(old, window);
         if (state->holds > 0)
             return;
@@ -257,10 +266,13 @@ private:
         for (FocusFallback* each : std::as_const(state.fallbacks))
             each->m_rescued = true;
 
-        QWidget* target = CanTakeFocus(fallback.m_control, window) ? fallback.m_control.data() : nullptr;
+        const auto receives = [window](const QWidget* widget) {
+            return widget != lettingGo && CanTakeFocus(widget, window);
+        };
+        QWidget* target = receives(fallback.m_control) ? fallback.m_control.data() : nullptr;
         if (!target) {
             for (const QPointer<QWidget>& next : fallback.Following()) {
-                if (next && CanTakeFocus(next, window)) {
+                if (receives(next)) {
                     target = next;
                     break;
                 }
@@ -377,7 +389,7 @@ quint64 MoveUnderWay()
 void ForgetFocusOf(QWidget* control)
 {
     if (FocusOrder* order = FocusOrder::Existing())
-        order->Forget(control);
+        order->KeepPlace(control, true);
 }
 
 FocusHold::FocusHold(const QWidget* widget)
@@ -410,8 +422,8 @@ FocusFallback::~FocusFallback()
 
 QList<QPointer<QWidget>> FocusFallback::Following() const
 {
-    if (m_followingDestroyed || !m_control)
-        return m_followingDestroyed.value_or(QList<QPointer<QWidget>>());
+    if (m_followingGone || !m_control)
+        return m_followingGone.value_or(QList<QPointer<QWidget>>());
     QList<QPointer<QWidget>> following;
     for (QWidget* next = m_control->nextInFocusChain(); next && next != m_control;
          next = next->nextInFocusChain()) {

@@ -97,8 +97,9 @@ private:
 
     QPointer<QWidget> m_control;
     std::shared_ptr<WindowFocus> m_state;
-    /// Taken when the control is destroyed, which takes its place in the order with it.
-    std::optional<QList<QPointer<QWidget>>> m_followingDestroyed;
+    /// Taken when the control is destroyed or given another parent, which takes its place in the order with
+    /// it.
+    std::optional<QList<QPointer<QWidget>>> m_followingGone;
     bool m_rescued = false;
 };
 
