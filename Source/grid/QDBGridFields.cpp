@@ -186,7 +186,9 @@ QString TQDBGrid::SetFieldAt(int col, int row, const QString& value)
     const ColumnRules& rules = m_columns[col].GetRules();
     const std::optional<QString> text = cell::FromText(rules, value);
     if (!text)
-        return rules.IsDate() ? cell::InvalidDateFormat : cell::InvalidTimeFormat;
+        return rules.IsNumeric() ? cell::InvalidFormat
+               : rules.IsDate()  ? cell::InvalidDateFormat
+                                 : cell::InvalidTimeFormat;
     WriteCell(col, row, *text);
     return *text;
 }

@@ -1,6 +1,7 @@
 #include "Sheet.h"
 
 #include <tavernwick/platform/data/ClientDataSet.h>
+#include <tavernwick/platform/text/Numbers.h>
 
 #include <QPushButton>
 
@@ -26,6 +27,9 @@ private slots:
             {Titled("ntgCurrency", ",'fpLength':4"), "922,337,203,685,477.5807", "922,337,203,685,477.5807",
              "922337203685477.5807"},
             {Titled("ntgInteger", ",'ZeroDisp':true"), " ", "", "0"},
+            {Titled("ntgInteger"), "12 x", "Invalid Format", ""},
+            {Titled("ntgZeroFillInteger"), "4,2", "Invalid Format", ""},
+            {Titled("ntgExtend"), FloatToStr(Decimal(1.5e15L)), "1,500,000,000,000,000", "1500000000000000"},
             {Titled("ntgZeroFillInteger"), "2.5", "00002", "00002"},
             {Titled("ntgDateymd"), "2024/2/29", "2024/02/29", "2024/02/29"},
             {Titled("ntgDateymd"), "2023/2/29", "Invalid Date Format", ""},

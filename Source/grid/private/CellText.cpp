@@ -147,8 +147,12 @@ std::optional<QString> FromText(const ColumnRules& rules, const QString& text)
 {
     if (IsBlank(text))
         return QString();
-    if (rules.IsNumeric())
-        return FromNumber(rules, CommaStrToDecimal(text));
+    if (rules.IsNumeric()) {
+        // The program may write a number as the platform writes one, with an exponent. Any other text that is
+        // no number is refused rather than taken for zero.
+        const std::optional<Decimal> number = ReadFigure(Trim(text), {.exponent = true});
+        return number ? std::optional(FromNumber(rules, *number)) : std::nullopt;
+    }
     return rules.IsMoment() ? NormalizeMoment(rules, text) : text;
 }
 
