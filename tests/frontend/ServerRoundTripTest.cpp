@@ -165,35 +165,44 @@ private slots:
         QCOMPARE(failure == "no failure", engine == ScratchDatabase::SQLite);
     }
 
-    void aFloatOfFourBytesIsFetchedWithItsDigits_data() { ScratchDatabase::TestOnEachEngine(); }
-    void aFloatOfFourBytesIsFetchedWithItsDigits()
+    void aFigureIsFetchedWithEveryDigitThatItsColumnKeeps_data() { ScratchDatabase::TestOnEachEngine(); }
+    void aFigureIsFetchedWithEveryDigitThatItsColumnKeeps()
     {
-        ScratchTable table("ID int, F float(24), NOTE varchar(9)");
+        ScratchTable table("ID int, F float(24), V decimal(65,30), NOTE varchar(9)");
         ScratchDatabase& database = table.database;
         TableDesk& desk = table.desk;
-        auto* figure = desk.Bind<QLineEdit>("F");
+        const QMap<QString, QLineEdit*> figures{{"F", desk.Bind<QLineEdit>("F")},
+                                                {"V", desk.Bind<QLineEdit>("V")}};
         auto* note = desk.Bind<QLineEdit>("NOTE");
-        // What another program stored, and the shortest figure that is the same float. MariaDB's own client
-        // shows six digits.
-        const std::pair<QString, QString> cases[] = {
-            {"123456.7", "123456.7"},
-            {"16777216", "16777216"},
-            {"1234567", "1234567"},
-            {"-0.000123", "-.000123"},
-            {"0.1", ".1"},
+        // What another program stored, and the shortest figure that is the same float or decimal. MariaDB's
+        // own client shows six digits of a float.
+        std::vector<std::tuple<QString, QString, QString>> cases{
+            {"F", "123456.7", "123456.7"},
+            {"F", "16777216", "16777216"},
+            {"F", "-0.000123", "-.000123"},
+            {"F", "0.1", ".1"},
+            {"V", "-0.000000000000000000000000000001", "-.000000000000000000000000000001"},
+            {"V", "0.000000000000000000012345", ".000000000000000000012345"},
         };
+        if (ScratchTable::Engine() == ScratchDatabase::MariaDB) { // SQLite keeps a double
+            const QString widest = "99999999999999999999999999999999999.999999999999999999999999999999";
+            cases.emplace_back("V", widest, widest);
+        }
         int id = 0;
-        for (const auto& [stored, shown] : cases) {
-            database.AskClient(QString("insert into T (ID, F) values (%1, %2)").arg(++id).arg(stored));
+        for (const auto& [column, stored, shown] : cases) {
+            database.AskClient(
+                QString("insert into T (ID, %1) values (%2, %3)").arg(column).arg(++id).arg(stored));
             const QString where = "ID = " + QString::number(id);
-            const QString before = database.AskClient("select cast(F as double) from T where " + where);
+            const QString read =
+                QString("select %1, NOTE from T where ").arg(column == "F" ? "cast(F as double)" : "V");
+            const QString before = database.AskClient(read + where);
             desk.Load(where);
-            QCOMPARE(figure->text(), shown);
+            QCOMPARE(figures[column]->text(), shown);
             note->setText("seen");
             desk.frontEnd.Post();
-            QCOMPARE(database.AskClient("select cast(F as double), NOTE from T where " + where),
-                     before + "\tseen");
+            QCOMPARE(database.AskClient(read + where), before.section(u'\t', 0, 0) + "\tseen");
         }
+        QCOMPARE(desk.frontEnd.FindField("V")->GetDisplayFormat(), "#." + QString(30, u'#'));
     }
 
     void aNameBeyondTheBmpIsStoredWholeAndFoundAgain_data() { ScratchDatabase::TestOnEachEngine(); }

@@ -21,6 +21,13 @@ QString Or(const QString& mask, const char* fallback)
     return mask.isEmpty() ? QString::fromLatin1(fallback) : mask;
 }
 
+/// Eighteen decimals, or as many as the column keeps where it keeps more.
+QString FigureMask(const TField& field, char whole)
+{
+    constexpr int Decimals = 18;
+    return whole + QStringLiteral(".") + QString(qMax(Decimals, ScaleOf(field).value_or(0)), u'#');
+}
+
 Shown DateShown(const TField& field, QString mask, TDateTime threshold)
 {
     // A time of day has no date that could be too early.
@@ -42,7 +49,8 @@ Shown ShownOf(const TField* field, const QString& displayFormat, TDateTime thres
     }
     case FieldClass::Numeric: {
         const Decimal number = field->GetAsDecimal();
-        return {FormatFloat(Or(displayFormat, "0.##################"), number), number};
+        return {FormatFloat(displayFormat.isEmpty() ? FigureMask(*field, '0') : displayFormat, number),
+                number};
     }
     case FieldClass::DateTime:
         return DateShown(*field, displayFormat, threshold);
@@ -82,7 +90,7 @@ QString DefaultDisplayFormat(const TField& field)
     case FieldClass::String:
         return "%s";
     case FieldClass::Numeric:
-        return Or(field.GetDisplayFormat(), "#.##################");
+        return field.GetDisplayFormat().isEmpty() ? FigureMask(field, '#') : field.GetDisplayFormat();
     case FieldClass::DateTime:
         return Or(field.GetDisplayFormat(), FullDateMask);
     default:
