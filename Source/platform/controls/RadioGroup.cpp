@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace tavernwick {
@@ -24,6 +25,10 @@ void TRadioGroup::SetItems(const QStringList& captions)
 {
     m_items = captions;
     m_itemIndex = GetItemIndex();
+    // Qt lays a shown group out anew for each button that appears in it, which takes time in the square of
+    // their number. Held back until all are there, the layout runs once, when Qt asks for it.
+    layout()->setEnabled(false);
+    const auto layOut = qScopeGuard([this] { layout()->setEnabled(true); });
     // The buttons are reached through a list of their own: the button group searches all its buttons for one.
     for (qsizetype i = 0; i < captions.size(); ++i)
         (i < std::ssize(m_radios) ? m_radios[i] : AddButton(int(i)))->setText(captions[i]);
@@ -43,6 +48,9 @@ QAbstractButton* TRadioGroup::AddButton(int index)
     layout()->addWidget(button);
     m_buttons->addButton(button, index);
     m_radios.push_back(button);
+    // Qt would show it later, and then lay out the whole group for it.
+    if (isVisible())
+        button->show();
     return button;
 }
 

@@ -114,6 +114,28 @@ private slots:
         QVERIFY(group->findChildren<QRadioButton*>()[1]->hasFocus());
     }
 
+    /// A shown group lays its buttons out once they are all there, but shows and places every one of them.
+    void aShownGroupShowsItsNewButtonsOneBelowTheOther()
+    {
+        Form form;
+        auto* group = form.Add<TRadioGroup>("group");
+        group->resize(120, 200);
+        form.Show(group);
+        for (const QStringList& items :
+             {QStringList{"a", "b", "c"}, QStringList{"d"}, QStringList{"e", "f", "g", "h"}}) {
+            group->SetItems(items);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QList<QRadioButton*> buttons = group->findChildren<QRadioButton*>();
+            QCOMPARE(buttons.size(), items.size());
+            for (qsizetype i = 0; i < buttons.size(); ++i) {
+                QVERIFY2(buttons[i]->isVisible() && buttons[i]->height() > 0, qPrintable(buttons[i]->text()));
+                if (i > 0)
+                    QVERIFY(buttons[i]->y() >= buttons[i - 1]->geometry().bottom());
+            }
+        }
+    }
+
     void everyEntryOfACheckListBoxCanBeTicked()
     {
         const auto form = ThroughDesigner(StoredComponent(
