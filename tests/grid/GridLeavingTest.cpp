@@ -117,24 +117,34 @@ private slots:
 
     void aHandlerThatTakesAwayWhereTheFocusWasGoingLeavesItInTheGrid()
     {
-        for (const QString move : {"Tab", "OutOfCells"}) {
-            for (const QString taking : {"hides", "disables", "destroys", "reparents"}) {
-                Sheet sheet("{}", 1);
-                QWidget elsewhere;
-                auto* ok = sheet.Add<QPushButton>("ok");
-                connect(ok, &QPushButton::clicked, [&] { sheet.log << "ok.Clicked"; });
-                QPointer<QLineEdit> after = sheet.after;
-                connect(sheet.grid, &TQDBGrid::OnExit, [&] {
-                    if (after)
-                        TakeAway(after, taking, &elsewhere);
-                });
-                // Qt's own setFocus does not survive a handler that destroys its widget.
-                connect(sheet.grid, &TQDBGrid::OnOutOfCells, [&] { MoveFocusTo(after); });
-                sheet.Open();
-                Type(move == "Tab" ? "7{Tab}" : "7{Return}");
-                QCOMPARE(move + " " + taking + ": " + sheet.FocusName() + " " + sheet.TakeLog(),
-                         move + " " + taking + ": grid Modified(1,1) crFwd");
-                QCOMPARE(ApplicationComponent, sheet.grid);
+        // OnOutOfCells sends the focus on, through the library or through Qt itself.
+        for (const QString move : {"{Tab}", "{Return}"}) {
+            for (const bool qt : {false, true}) {
+                for (const QString taking : {"hides", "disables", "destroys", "reparents"}) {
+                    Sheet sheet("{}", 1);
+                    QWidget elsewhere;
+                    auto* ok = sheet.Add<QPushButton>("ok");
+                    connect(ok, &QPushButton::clicked, [&] { sheet.log << "ok.Clicked"; });
+                    QPointer<QLineEdit> after = sheet.after;
+                    connect(sheet.grid, &TQDBGrid::OnExit, [&] {
+                        if (after)
+                            TakeAway(after, taking, &elsewhere);
+                    });
+                    connect(sheet.grid, &TQDBGrid::OnOutOfCells, [&] {
+                        if (!after)
+                            return;
+                        if (qt)
+                            after->setFocus();
+                        else
+                            MoveFocusTo(after);
+                    });
+                    sheet.Open();
+                    Type("7" + move);
+                    const QString row = move + (qt ? " setFocus " : " MoveFocusTo ") + taking + ": ";
+                    QCOMPARE(row + sheet.FocusName() + " " + sheet.TakeLog(),
+                             row + "grid Modified(1,1) crFwd");
+                    QCOMPARE(ApplicationComponent, sheet.grid);
+                }
             }
         }
     }

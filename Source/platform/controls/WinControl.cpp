@@ -10,6 +10,16 @@ struct CommitEvent : QInputMethodEvent {
     explicit CommitEvent(const QString& text) { setCommitString(text); }
 };
 
+/// Lives while a key is handled. A handler may give the focus elsewhere with Qt's own setFocus while another
+/// handler destroys the widget that it goes to; Qt does not survive that in the middle of its setFocus, so
+/// the exits and entries that it causes run once it has returned. The focus comes back to the control if
+/// they take away where it went.
+struct KeyHandling {
+    explicit KeyHandling(QWidget* control) : fallback(control), hold(control) {}
+    const FocusFallback fallback;
+    const FocusHold hold;
+};
+
 } // namespace
 
 WinControlCore::WinControlCore(QWidget* widget) : ControlCore(widget)
@@ -87,6 +97,7 @@ void WinControlCore::HandleKeyPress(QKeyEvent* event)
         return DefaultKeyPress(event);
 
     const QPointer<QWidget> alive(Widget());
+    const KeyHandling handling(Widget());
     event->accept();
     Word key = VirtualKeyOf(*event);
     const TShiftState shift = ShiftStateOf(*event);
@@ -116,6 +127,7 @@ void WinControlCore::HandleKeyRelease(QKeyEvent* event)
         return DefaultKeyRelease(event);
 
     const QPointer<QWidget> alive(Widget());
+    const KeyHandling handling(Widget());
     event->accept();
     Word key = VirtualKeyOf(*event);
     if (Guarded([&] { KeyUp(key, ShiftStateOf(*event)); }) && alive && key != 0)
