@@ -242,11 +242,14 @@ std::optional<Parameterized> Parameterize(const QString& text)
     const Tokens statement = WithoutSemicolons(result.tokens);
     if (statement.empty() || !IsOneOf(statement[0], {u"insert", u"update", u"delete"}))
         return {};
-    // A parameter of the statement's own would be counted among those for the literals. A second statement, a
-    // select or a position in an ORDER BY would not take a parameter as they take a literal.
+    // A parameter of the statement's own (SQLite reads ?, :a, @a, #a and $a as one) would be counted among
+    // those for the literals. A second statement, a select or a position in an ORDER BY would not take a
+    // parameter as they take a literal.
     const auto unsuited = [](const SqlToken& token) {
-        return IsOneOf(token, {u";", u"select", u"?", u":"}) || token.text.startsWith(u'@') ||
-               token.text.startsWith(u'$');
+        const bool parameterLike =
+            token.kind == SqlToken::Word &&
+            (token.text.contains(u'@') || token.text.contains(u'#') || token.text.startsWith(u'$'));
+        return parameterLike || IsOneOf(token, {u";", u"select", u"?", u":"});
     };
     if (std::ranges::any_of(statement, unsuited))
         return {};
