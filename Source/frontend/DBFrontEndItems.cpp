@@ -89,27 +89,29 @@ QString TDBFrontEndItem::GetDisplayName() const
 
 QString TDBFrontEndItem::GetSQLString() const
 {
-    return GetField() ? StoredLiteral(Describe()) : QString();
+    return GetField() ? StoredLiteral(Describe()).Text() : QString();
 }
 
 QString TDBFrontEndItem::GetSQLStringNew() const
 {
-    return GetValid() ? Decided(*m_frontEnd.IndexControls()).literal.value_or(QString()) : QString();
+    return GetValid() ? Decided(*m_frontEnd.IndexControls()).literal.Text() : QString();
 }
 
 Column TDBFrontEndItem::Describe() const
 {
     const TField* field = GetField();
-    return {.name = m_fieldName,
-            .type = field ? std::optional(field->GetDataType()) : std::nullopt,
-            .scale = field ? ScaleOf(*field) : std::nullopt,
-            .stored = field ? field->GetValue() : FieldValue(),
-            .hasRecord = field && !field->GetDataSet()->IsEmpty(),
-            .integerType = m_integerType,
-            .indexOffset = m_indexOffset,
-            .separator = m_valuesSeparator,
-            .unicode = m_unicode,
-            .zeroIsNull = m_zeroAndNullIsNull};
+    Column column{.name = m_fieldName,
+                  .type = field ? std::optional(field->GetDataType()) : std::nullopt,
+                  .scale = field ? ScaleOf(*field) : std::nullopt,
+                  .stored = field ? field->GetValue() : FieldValue(),
+                  .hasRecord = field && !field->GetDataSet()->IsEmpty(),
+                  .integerType = m_integerType,
+                  .indexOffset = m_indexOffset,
+                  .separator = m_valuesSeparator,
+                  .unicode = m_unicode,
+                  .policy = {}};
+    column.policy = PolicyOf(column, m_zeroAndNullIsNull);
+    return column;
 }
 
 void TDBFrontEndItem::Fetch(const ControlIndex& index, TGridRow row)

@@ -132,10 +132,10 @@ void TDBFrontEnd::CollectColumns(TStringList& columns)
             continue;
         RequireGridRow(*index, item, m_row);
         const Written entry = item.Decided(*index);
-        if (!entry.literal)
+        if (entry.literal.IsRefused())
             throw PFault(Format("%sの値が正しくありません。", {name}));
-        if (entry.written)
-            columns.SetValue(name, *entry.literal);
+        if (entry.written) // an empty text takes out an entry of the same name
+            columns.SetValue(name, entry.literal.Text());
     }
 }
 

@@ -21,7 +21,7 @@ Column IntegerColumn(bool record, bool null, bool zeroIsNull)
     column.type = ftInteger;
     column.stored = null ? FieldValue() : FieldValue(Decimal(5));
     column.hasRecord = record;
-    column.zeroIsNull = zeroIsNull;
+    column.policy = PolicyOf(column, zeroIsNull);
     return column;
 }
 
@@ -60,10 +60,10 @@ private slots:
         };
         for (const auto& c : cases) {
             const Column column = IntegerColumn(c.record, c.null, c.zeroIsNull);
-            const QString stored = StoredLiteral(column);
+            const Literal stored = StoredLiteral(column);
             for (int read = 0; read < ReadCount; ++read) {
-                const Literal given =
-                    std::array<Literal, ReadCount>{Unreadable, LeftOut, Null, stored, "7"}[read];
+                const Literal given = std::array<Literal, ReadCount>{Unreadable, LeftOut, Null, stored,
+                                                                     Literal::Sql("7")}[read];
                 int reads = 0;
                 const Written decided = Decide(column, c.untouched, [&] {
                     ++reads;
@@ -78,9 +78,7 @@ private slots:
                         .arg(read);
                 const Outcome outcome = c.outcomes[read];
                 QVERIFY2(reads == (outcome == Keeps ? 0 : 1), qPrintable(name));
-                const Literal expected = outcome == Keeps       ? Literal(stored)
-                                         : outcome == LeavesOut ? LeftOut
-                                                                : given;
+                const Literal expected = outcome == Keeps ? stored : outcome == LeavesOut ? LeftOut : given;
                 QVERIFY2(decided.literal == expected, qPrintable(name));
                 QVERIFY2(decided.written == (outcome != Keeps && outcome != Skips), qPrintable(name));
             }

@@ -77,12 +77,13 @@ public:
         const QString caption = m_control->text();
         switch (m_column.Class()) {
         case FieldClass::String:
-            return byCaption ? WithUnicodePrefix(m_column, QuoteSQL(caption)) : QuoteSQL(checked ? "1" : "0");
+            return Literal::Sql(byCaption ? WithUnicodePrefix(m_column, QuoteSQL(caption))
+                                          : QuoteSQL(checked ? "1" : "0"));
         case FieldClass::Numeric:
             if (!checked)
-                return EmptyLiteral(m_column);
+                return m_column.policy.empty;
             if (!byCaption || IsRadio(m_control) || m_column.type == ftBoolean)
-                return "1";
+                return Literal::Sql("1");
             return IsPlainNumber(caption) ? CodeLiteral(m_column, caption) : Unreadable;
         default:
             return LeftOut;
@@ -138,9 +139,9 @@ public:
             return CodeLiteral(m_column, codes[0]);
 
         // Where a member stands for 0, that would come back as its tick, so no choice is none.
-        const QString none = EmptyLiteral(m_column);
+        const Literal& none = m_column.policy.empty;
         const auto isZero = [](const Choice& choice) { return ReadNumber(choice.code) == Decimal(); };
-        return none == u"0" && std::ranges::any_of(m_choices, isZero) ? Null : none;
+        return none == Literal::Sql("0") && std::ranges::any_of(m_choices, isZero) ? Null : none;
     }
 
     std::optional<QString> State() const override
@@ -219,10 +220,10 @@ public:
         case FieldClass::Numeric:
             return AsNumber();
         case FieldClass::String:
-            return QuoteSQL(BytesToHexText(AsBytes()));
+            return Literal::Sql(QuoteSQL(BytesToHexText(AsBytes())));
         case FieldClass::Binary:
         case FieldClass::Blob:
-            return BytesToHexText(AsBytes());
+            return Literal::Sql(BytesToHexText(AsBytes()));
         default:
             return LeftOut;
         }

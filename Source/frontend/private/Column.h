@@ -1,6 +1,7 @@
 #pragma once
 
 #include <tavernwick/frontend/FrontEndTypes.h>
+#include <tavernwick/frontend/private/Literal.h>
 #include <tavernwick/platform/data/Field.h>
 
 namespace tavernwick::frontend {
@@ -21,7 +22,7 @@ struct Column {
     int indexOffset;
     QString separator;
     bool unicode;
-    bool zeroIsNull;
+    Policy policy;
 
     FieldClass Class() const { return type ? ClassShown(*type) : FieldClass::Other; }
     bool Is(FieldClass wanted) const { return Class() == wanted; }

@@ -108,7 +108,7 @@ public:
                 return Unreadable;
             const Literal position = PositionLiteral(index, m_column);
             // No entry is the number before the first, unless the column cannot hold that.
-            return index < 0 && (m_column.zeroIsNull || !position) ? Null : position;
+            return index < 0 && (m_column.policy.zeroIsNull || position.IsRefused()) ? Null : position;
         }
         return text.isEmpty() ? Empty() : EntryLiteral(text, m_column);
     }
@@ -127,15 +127,15 @@ private:
         return m_control->itemText(index) == text ? index : m_control->findText(text);
     }
 
-    QString Empty() const
+    Literal Empty() const
     {
         if (m_column.type == ftBytes)
             return Null;
         if (m_column.Is(FieldClass::Numeric) && UsesParts(m_column))
-            return UnselectedLiteral(m_column);
-        if (m_column.Is(FieldClass::String) && !m_column.zeroIsNull)
-            return WithUnicodePrefix(m_column, QuoteSQL({}));
-        return EmptyLiteral(m_column);
+            return m_column.policy.unselected;
+        if (m_column.Is(FieldClass::String) && !m_column.policy.zeroIsNull)
+            return Literal::Sql(WithUnicodePrefix(m_column, QuoteSQL({})));
+        return m_column.policy.empty;
     }
 };
 
@@ -154,7 +154,7 @@ public:
     {
         const int index = Index();
         if (index < 0)
-            return UnselectedLiteral(m_column);
+            return m_column.policy.unselected;
         if (UsesPosition(m_column) && m_control->selectionMode() == QAbstractItemView::SingleSelection)
             return PositionLiteral(index, m_column);
         return EntryLiteral(m_control->item(index)->text(), m_column);
@@ -197,11 +197,11 @@ public:
         if (!m_column.Is(FieldClass::String) && !m_column.Is(FieldClass::Numeric))
             return LeftOut;
         if (index < 0)
-            return UnselectedLiteral(m_column);
+            return m_column.policy.unselected;
         if (m_column.integerType == itValues)
             return CodeLiteral(m_column, m_control->GetItems()[index]);
         if (m_column.Is(FieldClass::String))
-            return QuoteSQL(PositionText(index, m_column));
+            return Literal::Sql(QuoteSQL(PositionText(index, m_column)));
         return PositionLiteral(index, m_column);
     }
 

@@ -56,7 +56,7 @@ bool HoldsUnseenValue(const Column& column)
            (column.type == ftVarBytes || column.Is(FieldClass::Blob) || column.Is(FieldClass::Other));
 }
 
-Literal NumberFromText(const Column& column, const QString& text)
+Literal NumberFromText(const Column& column, const QString& text, bool zeroIsNull)
 {
     const QString word = text.toLower();
     const bool flag = column.type == ftBoolean;
@@ -67,13 +67,13 @@ Literal NumberFromText(const Column& column, const QString& text)
     // What the servers make of another number differs.
     if (flag && !number->IsZero() && *number != Decimal(1))
         return Unreadable;
-    return number->IsZero() && column.zeroIsNull ? Null : NumberLiteral(column, *number);
+    return number->IsZero() && zeroIsNull ? Null : Literal::Sql(NumberLiteral(column, *number));
 }
 
 Literal DateFromText(const Column& column, const QString& text)
 {
     if (text.toUpper() == u"GETDATE()")
-        return text;
+        return Literal::Sql(text);
     auto moment = TryStrToDateTime(text);
     if (!moment)
         moment = ReadSqlDateTime(text);
@@ -84,6 +84,33 @@ bool IsBinaryText(const QString& text)
 {
     static const QRegularExpression form(R"(\A0x[0-9A-Fa-f]+\z)");
     return form.match(text).hasMatch();
+}
+
+/// A text read by the column's class, with `empty` for one that is empty and `zeroIsNull` for a zero.
+Literal ReadText(const Column& column, const QString& text, bool zeroIsNull, const Literal& empty)
+{
+    const QString value = column.Is(FieldClass::String) ? text : FullTrim(text);
+    if (value.isEmpty())
+        return empty;
+
+    switch (column.Class()) {
+    case FieldClass::String:
+        return Literal::Sql(QuotedText(column, value));
+    case FieldClass::Numeric:
+        return NumberFromText(column, value, zeroIsNull);
+    case FieldClass::DateTime:
+        return DateFromText(column, value);
+    // A binary column takes the text as the control gives it, and a text that is no hexadecimal number counts
+    // as an empty control. A blob column has no such rule: it takes hexadecimal digits, trimmed as a number
+    // is, and refuses any other text, so that Post fails rather than write less than the clerk typed.
+    case FieldClass::Binary:
+        return IsBinaryText(text) ? Literal::Sql(text) : empty;
+    case FieldClass::Blob:
+        return IsBinaryText(value) ? Literal::Sql(value) : Unreadable;
+    case FieldClass::Other:
+        break;
+    }
+    return LeftOut;
 }
 
 } // namespace
@@ -114,17 +141,17 @@ QString ExactLiteral(const Column& column)
     return {};
 }
 
-QString StoredLiteral(const Column& column)
+Literal StoredLiteral(const Column& column)
 {
-    if (column.zeroIsNull && (column.IsNull() || CountsAsZero(column)))
+    if (column.policy.zeroIsNull && (column.IsNull() || CountsAsZero(column)))
         return Null;
     if (column.IsNull()) {
-        const QString empty = EmptyLiteral(column);
-        return empty.isEmpty() && !column.Is(FieldClass::Other) ? Null : empty;
+        const Literal& empty = column.policy.empty;
+        return empty.IsLeftOut() && !column.Is(FieldClass::Other) ? Null : empty;
     }
     if (const auto* text = std::get_if<QString>(&column.stored))
-        return QuotedText(column, ToStoredText(column, *text));
-    return ExactLiteral(column);
+        return Literal::Sql(QuotedText(column, ToStoredText(column, *text)));
+    return Literal::Sql(ExactLiteral(column));
 }
 
 std::optional<Decimal> ReadNumber(const QString& text)
@@ -133,50 +160,34 @@ std::optional<Decimal> ReadNumber(const QString& text)
     return ReadFigure(FullTrim(text), {.exponent = true});
 }
 
-QString UnselectedLiteral(const Column& column)
+Policy PolicyOf(const Column& column, bool zeroIsNull)
 {
-    return column.zeroIsNull && !HoldsUnseenValue(column) ? Null : LeftOut;
-}
-
-QString EmptyLiteral(const Column& column)
-{
-    // Not the server's blank date, nor the day that the column held.
-    if (column.Is(FieldClass::DateTime))
-        return Null;
-    if (!column.zeroIsNull && column.Is(FieldClass::String))
-        return "''";
-    if (!column.zeroIsNull && column.Is(FieldClass::Numeric))
-        return "0";
-    return UnselectedLiteral(column);
+    const auto unselected = [&](bool asNull) { return asNull && !HoldsUnseenValue(column) ? Null : LeftOut; };
+    const auto empty = [&](bool asNull) {
+        // Not the server's blank date, nor the day that the column held.
+        if (column.Is(FieldClass::DateTime))
+            return Null;
+        if (!asNull && column.Is(FieldClass::String))
+            return Literal::Sql("''");
+        if (!asNull && column.Is(FieldClass::Numeric))
+            return Literal::Sql("0");
+        return unselected(asNull);
+    };
+    return {.zeroIsNull = zeroIsNull,
+            .empty = empty(zeroIsNull),
+            .unselected = unselected(zeroIsNull),
+            .blankCode = empty(false)};
 }
 
 Literal TextLiteral(const Column& column, const QString& text)
 {
-    const QString value = column.Is(FieldClass::String) ? text : FullTrim(text);
-    if (value.isEmpty())
-        return EmptyLiteral(column);
-
-    switch (column.Class()) {
-    case FieldClass::String:
-        return QuotedText(column, value);
-    case FieldClass::Numeric:
-        return NumberFromText(column, value);
-    case FieldClass::DateTime:
-        return DateFromText(column, value);
-    case FieldClass::Binary:
-        return IsBinaryText(text) ? text : EmptyLiteral(column);
-    case FieldClass::Blob:
-        return IsBinaryText(value) ? Literal(value) : Unreadable;
-    case FieldClass::Other:
-        break;
-    }
-    return LeftOut;
+    return ReadText(column, text, column.policy.zeroIsNull, column.policy.empty);
 }
 
-Literal CodeLiteral(Column column, const QString& code)
+Literal CodeLiteral(const Column& column, const QString& code)
 {
-    column.zeroIsNull = column.zeroIsNull && code.isEmpty();
-    return TextLiteral(column, code);
+    return code.isEmpty() ? TextLiteral(column, code)
+                          : ReadText(column, code, false, column.policy.blankCode);
 }
 
 Literal DateLiteral(const Column& column, TDateTime moment)
@@ -186,26 +197,24 @@ Literal DateLiteral(const Column& column, TDateTime moment)
         return Unreadable;
     if (const auto stored = column.StoredMoment(); stored && timeAlone)
         moment = EncodeDateTime(DecodeDateTime(*stored).date, DecodeDateTime(moment).time);
-    return QuotedDate(moment);
+    return Literal::Sql(QuotedDate(moment));
 }
 
 Written Decide(const Column& column, bool untouched, const std::function<Literal()>& read)
 {
-    const QString stored = StoredLiteral(column);
+    const Literal stored = StoredLiteral(column);
     // A control may have rounded, cut or refused what Fetch gave it, and a list may have had no entry for it.
     // That is no change by the clerk. But a new record takes what the form shows, and so does a null column,
     // unless an empty control stands for null.
-    const bool fillsNull = column.IsNull() && !column.zeroIsNull;
+    const bool fillsNull = column.IsNull() && !column.policy.zeroIsNull;
     if (untouched && column.hasRecord && !fillsNull)
         return {stored, false};
     const Literal literal = read();
-    if (!literal)
-        return {Unreadable, true};
-    if (literal->isEmpty())
-        return {LeftOut, true};
-    if (column.IsNull() && *literal == Null)
+    if (literal.IsRefused() || literal.IsLeftOut())
+        return {literal, true};
+    if (column.IsNull() && literal.IsNull())
         return {literal, false};
-    return {literal, fillsNull || *literal != stored};
+    return {literal, fillsNull || literal != stored};
 }
 
 } // namespace tavernwick::frontend

@@ -9,43 +9,34 @@
 
 namespace tavernwick::frontend {
 
-/// An empty text leaves the column out of the statement. No text at all says that the column cannot take the
-/// control's value, and makes Post fail.
-using Literal = std::optional<QString>;
-
-inline const QString Null = QStringLiteral("null");
-inline const QString LeftOut;
-constexpr std::nullopt_t Unreadable = std::nullopt;
-
 QString WithUnicodePrefix(const Column& column, const QString& quoted);
 /// A text as the column holds it: in any but a long text, a line break is a vertical tab.
 QString ToStoredText(const Column& column, const QString& text);
 
 /// The stored value in the form in which a control's value is compared with it.
-QString StoredLiteral(const Column& column);
+Literal StoredLiteral(const Column& column);
 /// The stored value as a WHERE clause needs it: zero is zero, and null is empty.
 QString ExactLiteral(const Column& column);
 
 /// A number with optional thousands separators.
 std::optional<Decimal> ReadNumber(const QString& text);
 
-/// For a control that is empty.
-QString EmptyLiteral(const Column& column);
-/// For a list in which nothing is selected.
-QString UnselectedLiteral(const Column& column);
+/// What the column writes for a control that shows nothing, by its class and stored value.
+Policy PolicyOf(const Column& column, bool zeroIsNull);
+
 /// For a text, which is read by the column's class.
 Literal TextLiteral(const Column& column, const QString& text);
 /// The same for the code of a chosen entry, where zero is a value like any other.
-Literal CodeLiteral(Column column, const QString& code);
+Literal CodeLiteral(const Column& column, const QString& code);
 /// For a date column. A time of day alone keeps the stored day.
 Literal DateLiteral(const Column& column, TDateTime moment);
 
 /// What Post does with a column.
 struct Written {
-    /// SQLStringNew: nothing when Post must refuse the control's value, and an empty text when the column is
-    /// left out.
+    /// SQLStringNew.
     Literal literal;
-    /// Whether the statement sets the column to the literal. An empty one takes it out of the statement.
+    /// Whether the statement sets the column to the literal. One that is left out takes it out of the
+    /// statement, and one that is refused makes Post fail.
     bool written = false;
 };
 

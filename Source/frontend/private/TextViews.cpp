@@ -168,7 +168,8 @@ public:
         const auto text = CommittedText(*m_control);
         if (!text || !m_control)
             return Unreadable;
-        if (m_column.zeroIsNull && m_control->GetIsNumeric() && m_control->GetIsNull() && m_column.IsNull())
+        if (m_column.policy.zeroIsNull && m_control->GetIsNumeric() && m_control->GetIsNull() &&
+            m_column.IsNull())
             return Null; // a blank code reads as zeros
         if (m_control->GetIsDateTime() && !text->isEmpty()) {
             if (m_column.Is(FieldClass::DateTime))
@@ -323,11 +324,12 @@ private:
     Literal Quote(const QString& text) const
     {
         if (text.isEmpty())
-            return EmptyLiteral(m_column);
-        const Literal plain = m_column.Is(FieldClass::Numeric) ? CodeLiteral(m_column, text) : text;
-        if (!plain || (m_column.Is(FieldClass::DateTime) && !ReadSqlDateTime(text)))
+            return m_column.policy.empty;
+        const Literal plain =
+            m_column.Is(FieldClass::Numeric) ? CodeLiteral(m_column, text) : Literal::Sql(text);
+        if (plain.IsRefused() || (m_column.Is(FieldClass::DateTime) && !ReadSqlDateTime(text)))
             return Unreadable;
-        return WithUnicodePrefix(m_column, QuoteSQL(*plain));
+        return Literal::Sql(WithUnicodePrefix(m_column, QuoteSQL(plain.Text())));
     }
 
     const Group m_group;
