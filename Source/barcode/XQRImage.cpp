@@ -26,8 +26,10 @@ TBitmap DrawModules(const qr::ModuleGrid& modules, int cellSize)
 
 bool TXQRImage::Encode(const QString& text)
 {
-    const bool encoded = m_encoder.EncodeData(m_correctLevel, m_version, m_autoExpand, m_maskingNo,
-                                              ToCodePage932(text).toStdString());
+    // A character that the code page lacks would be encoded as another, which a reader then reads back.
+    const std::optional<QByteArray> bytes = ExactlyInCodePage932(text);
+    const bool encoded = bytes && m_encoder.EncodeData(m_correctLevel, m_version, m_autoExpand, m_maskingNo,
+                                                       bytes->toStdString());
     if (encoded)
         GetPicture().SetBitmap(DrawModules(m_encoder.GetModules(), m_cellSize));
     else

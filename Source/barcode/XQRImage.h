@@ -28,7 +28,7 @@ public:
     bool GetAutoExpand() const { return m_autoExpand; }
     void SetAutoExpand(bool expand) { Change(m_autoExpand, expand); }
 
-    /// It is encoded in code page 932, with "?" for a character that this lacks.
+    /// It is encoded in code page 932. One that the code page cannot hold as it stands is not encoded at all.
     QString GetCaption() const { return m_caption; }
     void SetCaption(const QString& caption) { Change(m_caption, caption); }
 
@@ -51,7 +51,8 @@ public:
     void SetQRVersion(int version) { Change(m_version, TQRVersion.Clamp(version)); }
 
     /// Draws the symbol of any text with the current settings; the caption stays as it is. If the text is
-    /// empty or does not fit, the result is false and a picture that showed anything turns white.
+    /// empty, does not fit or holds a character that code page 932 lacks, the result is false and a picture
+    /// that showed anything turns white.
     bool Encode(const QString& text);
 
     /// Puts the bitmap, if there is one, on the clipboard.

@@ -41,10 +41,25 @@ private slots:
         QCOMPARE(qr.GetPicture().Size().width(), (21 + 8) * 4);
         QCOMPARE(ScanWithZBar(ImageOf(qr)), "QR-Code:東京都千代田区丸");
 
-        QVERIFY(qr.Encode("ｶﾅ①😀"));
-        QCOMPARE(ScanWithZXing(ImageOf(qr), "QRCode"), ToCodePage932("ｶﾅ①?"));
+        QVERIFY(qr.Encode("ｶﾅ①"));
+        QCOMPARE(ScanWithZXing(ImageOf(qr), "QRCode"), ToCodePage932("ｶﾅ①"));
         qr.SetCellSize(4);
         QCOMPARE(ScanWithZBar(ImageOf(qr)), "QR-Code:東京都千代田区丸");
+    }
+
+    /// A character that code page 932 lacks, or holds only as another, would be read back as a stand-in.
+    void aTextOutsideTheCodePageIsNoSymbol()
+    {
+        TXQRImage qr;
+        for (const QString text : {"ｶﾅ①😀", "Café", "5€", "x—y", "a‾b", "1\u00A02", "¥"}) {
+            qr.SetCaption("東京");
+            QVERIFY(!InkBounds(ImageOf(qr)).isNull());
+            QVERIFY2(!qr.Encode(text), qPrintable(text));
+            QVERIFY2(InkBounds(ImageOf(qr)).isNull(), qPrintable(text));
+            qr.SetCaption(text);
+            QCOMPARE(qr.GetCaption(), text);
+            QVERIFY2(InkBounds(ImageOf(qr)).isNull(), qPrintable(text));
+        }
     }
 
     void levelMaskAndVersionReachTheSymbol()
