@@ -1,6 +1,7 @@
 #include <tavernwick/common/NumberText.h>
 
 #include <tavernwick/common/Characters.h>
+#include <tavernwick/platform/Exception.h>
 #include <tavernwick/platform/controls/Keys.h>
 
 #include <tavernwick/platform/text/Blanks.h>
@@ -125,6 +126,13 @@ std::optional<qint64> RoundToWhole(const Decimal& number, const QString& mode)
     if (!whole || qAddOverflow<qint64>(*whole, step, &result))
         return {};
     return result;
+}
+
+Currency AmountOf(const Decimal& number)
+{
+    if (const std::optional<Currency> amount = number.ToCurrency())
+        return *amount;
+    throw EConvertError(QStringLiteral("%1 は通貨の範囲を超えています").arg(number.ToString()));
 }
 
 qint64 StrToScaled(const QString& text)

@@ -67,6 +67,10 @@ Decimal CountedDecimals(const Decimal& number, int decimals);
 /// other takes a half up, but a negative half toward zero. Nothing for a result beyond the 64-bit integers.
 std::optional<qint64> RoundToWhole(const Decimal& number, const QString& mode);
 
+/// A number as an amount of four decimals. Raises EConvertError for one beyond the range of an amount, which
+/// a field of figures can hold.
+Currency AmountOf(const Decimal& number);
+
 /// The typed number times 10000, ties to even; 0 when the text is no number or the result does not fit.
 qint64 StrToScaled(const QString& text);
 

@@ -20,7 +20,7 @@ class TXEdit : public TCustomEdit, public LinkedField, public FittedField, publi
     Q_CLASSINFO("Supersedes", "alignment maxLength")
     Q_PROPERTY(QColor ActiveColor READ GetActiveColor WRITE SetActiveColor)
     Q_PROPERTY(tavernwick::alignment::TAlignment Alignment READ GetAlignment WRITE SetAlignment)
-    Q_PROPERTY(tavernwick::Currency AsCurrency READ GetAsCurrency WRITE StoreAsCurrency
+    Q_PROPERTY(tavernwick::Currency AsCurrency READ PeekAsCurrency WRITE StoreAsCurrency
                    STORED false DESIGNABLE false)
     Q_PROPERTY(double AsDateTime READ GetAsDateTime WRITE StoreAsDateTime STORED false DESIGNABLE false)
     Q_PROPERTY(double AsFloat READ GetAsFloat WRITE StoreAsFloat STORED false DESIGNABLE false)
@@ -113,8 +113,8 @@ public:
     void SetDisplayWidth(int characters) { SetAndFit(m_displayWidth, qMax(0, characters)); }
 
     // The value. A reader gives 0 for a text that it cannot read, and a setter that does not suit the kind
-    // does nothing. A number in a date or time edit is a TDateTime, or with IntegerResult its digits:
-    // 20091105.
+    // does nothing. GetAsCurrency raises EConvertError for a figure beyond the range of an amount. A number
+    // in a date or time edit is a TDateTime, or with IntegerResult its digits: 20091105.
 
     Currency GetAsCurrency() const;
     void SetAsCurrency(Currency value) { AssignNumber(value, "#0.####"); }
@@ -221,6 +221,7 @@ protected:
 private:
     // Qt's way in, from a form, Designer or setProperty: a value that cannot be shown, such as nan or a date
     // beyond the year 9999, goes to the application's exception handler and leaves the text as it was.
+    Currency PeekAsCurrency() const;
     void StoreAsCurrency(Currency value);
     void StoreAsFloat(double value);
     void StoreAsDateTime(double value);

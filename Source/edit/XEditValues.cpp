@@ -32,6 +32,12 @@ QString WithSeparators(const QString& digits, TNumericType kind)
     return {};
 }
 
+/// The bare number that a reader of a numeric field reports beside its value.
+QString NumberReport(const ValueRules& rules, const QString& text)
+{
+    return rules.IsNumeric() ? NormalizeNumber(text) : QString(NotValueField);
+}
+
 } // namespace
 
 bool TXEdit::GetIsNull() const
@@ -53,7 +59,7 @@ Currency TXEdit::GetAsCurrency() const
 {
     // Rounded once, from the number as typed.
     const auto number = m_rules.IsNumeric() ? ReadTypedNumber(text()) : ReadNumber();
-    return number.value_or(0).ToCurrency().value_or(Currency());
+    return AmountOf(number.value_or(0));
 }
 
 long double TXEdit::GetAsFloat() const
@@ -75,13 +81,14 @@ qint64 TXEdit::GetAsInteger() const
 Currency TXEdit::GetCurrency(QString* text) const
 {
     if (text)
-        *text = m_rules.IsNumeric() ? NormalizeNumber(this->text()) : NotValueField;
+        *text = NumberReport(m_rules, this->text());
     return m_rules.IsNumeric() ? GetAsCurrency() : Currency();
 }
 
 long double TXEdit::GetFloat(QString* text) const
 {
-    GetCurrency(text);
+    if (text)
+        *text = NumberReport(m_rules, this->text());
     return m_rules.IsNumeric() ? GetAsFloat() : 0;
 }
 
@@ -152,6 +159,14 @@ void TXEdit::SetAsDateTime(TDateTime value)
         Clear();
     else
         SetText(m_rules.WriteDateTime(value));
+}
+
+/// As the property, read by Qt, where nothing may be raised: a figure beyond an amount's range is reported.
+Currency TXEdit::PeekAsCurrency() const
+{
+    Currency amount;
+    // What the return left in it when it raised is not to be relied on.
+    return Guarded([&] { amount = GetAsCurrency(); }) ? amount : Currency();
 }
 
 void TXEdit::StoreAsCurrency(Currency value)

@@ -70,7 +70,7 @@ qint64 TCellData::GetAsInteger() const
 Currency TCellData::GetAsCurrency() const
 {
     QString text;
-    return IsValid() ? m_grid.GetNumberAt(m_col, m_row, text).ToCurrency().value_or(Currency()) : Currency();
+    return IsValid() ? AmountOf(m_grid.GetNumberAt(m_col, m_row, text)) : Currency();
 }
 
 void TCellData::SetNumber(const Decimal& value)

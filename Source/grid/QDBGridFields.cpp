@@ -103,7 +103,12 @@ QString TQDBGrid::GetFieldAt(int col, int row) const
 
 Currency TQDBGrid::GetCurrency(const QString& title, int row, QString& valueText) const
 {
-    return GetNumberAt(GetFieldIndex(title), RowOrCurrent(row), valueText).ToCurrency().value_or(Currency());
+    const std::optional<Currency> amount =
+        GetNumberAt(GetFieldIndex(title), RowOrCurrent(row), valueText).ToCurrency();
+    // Beyond an amount's range the figure is there, but not as an amount.
+    if (!amount)
+        valueText = cell::InvalidFormat;
+    return amount.value_or(Currency());
 }
 
 long double TQDBGrid::GetFloat(const QString& title, int row, QString& valueText) const

@@ -41,7 +41,11 @@ private slots:
             QCOMPARE(double(edit.GetAsFloat()), c.asFloat);
             QCOMPARE(edit.GetAsInteger(), c.asInteger);
             QCOMPARE(edit.GetAsDateTime(), c.asDateTime);
-            QCOMPARE(edit.GetAsCurrency().Scaled(), c.asFloat < 1e14 ? qint64(c.asFloat * 10000) : 0);
+            // An amount has room for fifteen whole digits only, and a value beyond them is no amount of 0.
+            if (c.asFloat < 1e14)
+                QCOMPARE(edit.GetAsCurrency().Scaled(), qint64(c.asFloat * 10000));
+            else
+                QVERIFY_THROWS_EXCEPTION(EConvertError, edit.GetAsCurrency());
             QCOMPARE(edit.GetAsString(), c.asString);
         }
     }
@@ -160,6 +164,19 @@ private slots:
             QCOMPARE(typed + edit->GetAsString(), typed + c.asString);
             QCOMPARE(form.TakeLog().contains("Modified"), c.modified);
         }
+    }
+
+    void aFigureBeyondAnAmountIsReportedAsNoAmount()
+    {
+        Notices notices;
+        TQEdit edit;
+        SetUp(&edit, "ntInteger max=1000000000000000")->SetAsString("999999999999999");
+        QString bare;
+        QCOMPARE(double(edit.GetFloat(&bare)), 999999999999999.0);
+        QCOMPARE(bare, "999999999999999");
+        QVERIFY_THROWS_EXCEPTION(EConvertError, edit.GetCurrency(&bare));
+        QCOMPARE(edit.property("AsCurrency").value<Currency>().Scaled(), 0);
+        QCOMPARE(notices.exceptions, {"999999999999999 は通貨の範囲を超えています"});
     }
 
     void aValueWithMoreDigitsThanAFloatKeepsThemAll()

@@ -29,7 +29,8 @@ private slots:
             {Titled("ntgInteger", ",'ZeroDisp':true"), " ", "", "0"},
             {Titled("ntgInteger"), "12 x", "Invalid Format", ""},
             {Titled("ntgZeroFillInteger"), "4,2", "Invalid Format", ""},
-            {Titled("ntgExtend"), FloatToStr(Decimal(1.5e15L)), "1,500,000,000,000,000", "1500000000000000"},
+            {Titled("ntgExtend"), FloatToStr(Decimal(1.5e20L)), "150,000,000,000,000,000,000",
+             "150000000000000000000"},
             {Titled("ntgZeroFillInteger"), "2.5", "00002", "00002"},
             {Titled("ntgDateymd"), "2024/2/29", "2024/02/29", "2024/02/29"},
             {Titled("ntgDateymd"), "2023/2/29", "Invalid Date Format", ""},
@@ -143,6 +144,18 @@ private slots:
         grid.SetColCount(3);
         cell->SetAsString("lost");
         QVERIFY(cell->GetCol() == -1 && cell->GetAsString().isEmpty() && cell->GetAsDateTime() == 2);
+    }
+
+    void aFigureBeyondAnAmountIsReportedAsNoAmount()
+    {
+        Sheet sheet(Titled("ntgInteger", ",'MaxValue':1000000000000000"));
+        sheet.grid->SetField("Value", 1, "999999999999999");
+        QString valueText;
+        QCOMPARE(sheet.grid->GetCurrency("Value", 1, valueText).Scaled(), 0);
+        QCOMPARE(valueText, "Invalid Format");
+        QCOMPARE(double(sheet.grid->GetFloat("Value", 1, valueText)), 999999999999999.0);
+        QCOMPARE(valueText, "999999999999999");
+        QVERIFY_THROWS_EXCEPTION(EConvertError, sheet.grid->GetCellData(1, 1)->GetAsCurrency());
     }
 
     void aNumberKeepsEveryDecimalOfItsColumn()
