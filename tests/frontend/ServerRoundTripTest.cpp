@@ -77,11 +77,14 @@ private slots:
             {"24:00:00", "1899/12/31 00:00:00.000"},
             {"10:00:00.5z", "1899/12/30 19:00:00.500"},
             {"2024-02-29", "2024/02/29 00:00:00.000"},
+            {"2460369.75", "2024/02/29 06:00:00.000"}, // a Julian day number, also stored as one
+            {"2460370", "2024/02/29 12:00:00.000"},
             {"2024/02/29 10:00:00.000", "2024/02/29 10:00:00.000"},
         };
-        // Texts that are no date. SQLite alone takes February 30.
-        const QStringList refused{"2024-02-30T10:00:00", "2024-02-29T25:00", "10:00+15:00", "T10:00",
-                                  "tomorrow"};
+        // Texts that are no date. SQLite alone takes February 30, and 45000 for a day of 4590 BC, where it is
+        // rather another program's count of days.
+        const QStringList refused{
+            "2024-02-30T10:00:00", "2024-02-29T25:00", "10:00+15:00", "T10:00", "tomorrow", "45000"};
         const QRegularExpression zoned("([Zz]|[-+]\\d\\d:\\d\\d)\\z");
         int id = 0;
         for (const auto& [text, shown] : cases) {
@@ -93,12 +96,13 @@ private slots:
             const QString moment = sqlite(
                 QString("select strftime('%Y/%m/%d %H:%M:%f', julianday('%1')%2)").arg(text, modifier));
             QVERIFY2(!moment.isEmpty(), qPrintable(text));
-            if (text.contains(u'-'))
+            if (text.contains(u'-') || !text.contains(u':')) // not a time alone
                 QCOMPARE(moment, shown);
         }
         for (const QString& text : refused) {
             sqlite(QString("insert into T (ID, DAY) values (%1, '%2')").arg(++id).arg(text));
-            QVERIFY2(sqlite(QString("select datetime('%1')").arg(text)).isEmpty() || text.contains("-30T"),
+            QVERIFY2(sqlite(QString("select datetime('%1')").arg(text)).isEmpty() || text.contains("-30T") ||
+                         text == "45000",
                      qPrintable(text));
         }
 

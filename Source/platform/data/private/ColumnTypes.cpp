@@ -165,11 +165,29 @@ std::optional<TDateTime> ReadSqliteMoment(const QString& text)
     return EncodeDateTime(shown, moment.time());
 }
 
+/// A Julian day number, which SQLite's date functions also read, as julianday('now') writes it. Only a day of
+/// the years 1 to 9999 is taken: a smaller figure is rather a count of days of some other program.
+std::optional<TDateTime> ReadJulianDay(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral(R"(\A\s*(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?\s*\z)"));
+    bool read = false;
+    const double day = form.match(text).hasMatch() ? text.trimmed().toDouble(&read) : 0;
+    constexpr qint64 DayLength = 86'400'000;
+    // Milliseconds from the midnight that begins the day, as SQLite rounds them.
+    const qint64 milliseconds = read && day < 1e7 ? qint64(day * DayLength + 0.5) + DayLength / 2 : -1;
+    const QDate date = milliseconds < 0 ? QDate() : QDate::fromJulianDay(milliseconds / DayLength);
+    if (!date.isValid() || date.year() < 1 || date.year() > 9999)
+        return std::nullopt;
+    return EncodeDateTime(date, QTime::fromMSecsSinceStartOfDay(int(milliseconds % DayLength)));
+}
+
 /// Our own forms first, then SQLite's.
 std::optional<TDateTime> ReadStoredMoment(const QString& text)
 {
-    const auto moment = ReadSqlDateTime(text);
-    return moment ? moment : ReadSqliteMoment(text);
+    if (const auto moment = ReadSqlDateTime(text))
+        return moment;
+    const auto moment = ReadSqliteMoment(text);
+    return moment ? moment : ReadJulianDay(text);
 }
 
 /// A moment finer than a millisecond stays the server's text, which a statement can give back whole.
