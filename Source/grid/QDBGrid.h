@@ -186,6 +186,16 @@ public:
     /// as its era code. Any other value, and an empty text, stays the text.
     QString StoredValueText(int col, const FieldValue& value, const QString& text) const;
 
+    /// A text as a cell of the column reads it: `text` without thousands separators, and `moment` the date or
+    /// time in a date, time or era column, if the text is one.
+    struct TCellReading {
+        QString text;
+        std::optional<TDateTime> moment;
+    };
+    /// With `typed`, the text is first checked and formatted as leaving the cell would do it; nothing when
+    /// the column refuses it.
+    std::optional<TCellReading> ReadCellText(int col, const QString& text, bool typed) const;
+
     /// Never null. A row outside the grid means the current one.
     TCellData* GetCellData(int col, int row);
     /// Null when no column has the title.

@@ -10,6 +10,9 @@ namespace tavernwick {
 
 namespace {
 
+/// What a cell's rules read from a text that is no date or time.
+constexpr TDateTime NoMoment = -1;
+
 /// The text that a column takes from the current record of its dataset; empty when there is none to be had.
 QString LoadText(const TQDBGrid& grid, int col)
 {
@@ -238,6 +241,21 @@ QString TQDBGrid::SetDatabase(int row)
     if (row == GetRow())
         SetCancel(GetCol(), row);
     return {};
+}
+
+std::optional<TQDBGrid::TCellReading> TQDBGrid::ReadCellText(int col, const QString& text, bool typed) const
+{
+    const ColumnRules& rules = m_columns[col].GetRules();
+    QString checked = text;
+    if (typed) {
+        const cell::Checked check = cell::Validate(rules, text);
+        if (check.error != ergNone)
+            return std::nullopt;
+        checked = check.text;
+    }
+    const TDateTime moment = cell::ReadMoment(rules, checked, m_eras, {}).value;
+    return TCellReading{cell::ReadPlain(rules, checked),
+                        moment == NoMoment ? std::nullopt : std::optional(moment)};
 }
 
 QString TQDBGrid::StoredValueText(int col, const FieldValue& value, const QString& text) const

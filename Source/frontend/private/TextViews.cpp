@@ -8,7 +8,6 @@
 #include <tavernwick/edit/QEdit.h>
 #include <tavernwick/frontend/StatementLayout.h>
 #include <tavernwick/grid/QDBGrid.h>
-#include <tavernwick/grid/private/CellText.h>
 #include <tavernwick/platform/controls/Panel.h>
 #include <tavernwick/platform/data/SqlText.h>
 #include <tavernwick/platform/text/Blanks.h>
@@ -227,20 +226,17 @@ public:
         if (!state)
             return Unreadable;
         const ColumnRules& rules = m_control->GetGridColumns()[m_col].GetRules();
-        QString text = *state;
+        const QString& text = *state;
         if (rules.IsNumeric() && !IsBlank(text) && !ReadTypedNumber(text))
             return TextLiteral(m_column, text);
-        if (IsBeingTyped() && !IsBlank(text)) { // it has yet to pass the check of leaving the cell
-            const cell::Checked checked = cell::Validate(rules, text);
-            if (checked.error != ergNone)
-                return Unreadable;
-            text = checked.text;
-        }
+        // A text being typed has yet to pass the check of leaving the cell.
+        const auto read = m_control->ReadCellText(m_col, text, IsBeingTyped() && !IsBlank(text));
+        if (!read)
+            return Unreadable;
         if (rules.IsNumeric() || rules.kind == ntgDontCare || !m_column.Is(FieldClass::DateTime) ||
-            IsBlank(text))
-            return TextLiteral(m_column, cell::ReadPlain(rules, text));
-        const TDateTime moment = cell::ReadMoment(rules, text, m_control->GetEras(), {}).value;
-        return moment == NoDate ? Unreadable : DateLiteral(m_column, moment);
+            IsBlank(read->text))
+            return TextLiteral(m_column, read->text);
+        return read->moment ? DateLiteral(m_column, *read->moment) : Unreadable;
     }
 
     /// Nothing in the title row, for which the grid has only an error text.
@@ -254,8 +250,6 @@ public:
     int Row() const override { return m_row; }
 
 private:
-    static constexpr TDateTime NoDate = -1;
-
     /// The editor's text reaches the cell only when the editor closes, which a shortcut does not make it do.
     bool IsBeingTyped() const
     {
