@@ -117,6 +117,25 @@ private slots:
         QCOMPARE(form.a->text(), "123");
     }
 
+    // A hold keeps back the exits and entries of its own window, and no other's.
+    void aHoldKeepsToItsWindow()
+    {
+        TwoEdits first, second;
+        Activate(first);
+        {
+            const FocusHold hold(second.a);
+            first.b->setFocus();
+            QCOMPARE(first.TakeLog(), "a.Exit b.Enter");
+        }
+        {
+            const FocusHold hold(first.a);
+            first.a->setFocus();
+            QCOMPARE(first.TakeLog(), "");
+        }
+        QCOMPARE(first.TakeLog(), "b.Exit a.Enter");
+        QCOMPARE(second.TakeLog(), "");
+    }
+
     void containersAreEnteredAndLeftAroundTheirContents()
     {
         Form form;
