@@ -1,6 +1,7 @@
 #include <tavernwick/barcode/private/BarDrawing.h>
 
 #include <tavernwick/platform/graphics/Picture.h>
+#include <tavernwick/platform/text/CodePage.h>
 
 namespace tavernwick::xbarcode {
 namespace {
@@ -159,8 +160,10 @@ void BarDrawing::DrawFrame(TCanvas& canvas, const QRect& rect) const
 
 void BarDrawing::DrawGuide(TCanvas& canvas, const BarStyle::Guide& guide, QPoint topLeft) const
 {
-    const int spare = std::max(BoxSize().width() - canvas.TextWidth(guide.text), 0);
-    canvas.TextOut(topLeft + QPoint(AlignedOffset(guide.alignment, spare), 0), guide.text);
+    // Such as the code page holds it.
+    const QString text = FromCodePage932(ToCodePage932(guide.text));
+    const int spare = std::max(BoxSize().width() - canvas.TextWidth(text), 0);
+    canvas.TextOut(topLeft + QPoint(AlignedOffset(guide.alignment, spare), 0), text);
 }
 
 TBitmap Rotated(const TBitmap& bitmap, int angle)

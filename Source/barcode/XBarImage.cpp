@@ -102,7 +102,7 @@ void TXBarImage::SetPictureType(TPictureType type)
 
 void TXBarImage::SetGuide(BarStyle::Guide& guide, const QString& text)
 {
-    Change(guide.text, FromCodePage932(ToCodePage932(text)));
+    Change(guide.text, text);
 }
 
 void TXBarImage::AlignGuide(BarStyle::Guide& guide, TAlignment alignment)

@@ -16,7 +16,8 @@ class BarDrawing;
 /// and the previous picture stays, unless ClearOption is set.
 ///
 /// Its caption is encoded in code page 932: a caption that the code page cannot hold as it stands cannot be
-/// encoded either. In the guide texts any other character becomes "?".
+/// encoded either. The guide texts keep what they were given, but are drawn as the code page holds them: any
+/// other character shows as "?".
 class TXBarImage : public TCustomImage, public TagSlots<>
 {
     Q_OBJECT

@@ -157,6 +157,12 @@ private slots:
         QCOMPARE(ink(), TextInk(font, "品番", {spare, 105 - TextHeight(font)}));
         bar.SetGuideBottom("　品番" + QString(20, u'　'));
         QCOMPARE(ink(), TextInk(font, "　品番", {0, 105 - TextHeight(font)}));
+
+        // A character that the code page lacks is shown as it would be printed from there, but kept.
+        bar.SetGuideBottomAlignment(taLeftJustify);
+        bar.SetGuideBottom("Café");
+        QCOMPARE(bar.GetGuideBottom(), "Café");
+        QCOMPARE(ink(), TextInk(font, "Caf?", {0, 105 - TextHeight(font)}));
     }
 
     void aCustomerBarcodeIsSixCellsHigh()
