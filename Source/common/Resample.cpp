@@ -7,6 +7,7 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -49,10 +50,12 @@ struct TRows {
     TRows(const TBitmap& source, TBitmap& result)
         : SourceWidth(source.Width()), Width(result.Width()), Height(result.Height())
     {
+        const auto* from = reinterpret_cast<const quint8*>(source.ScanLine(0).data());
         for (int row = 0; row < source.Height(); ++row)
-            Source.push_back(reinterpret_cast<const quint8*>(source.ScanLine(row).data()));
+            Source.push_back(from + row * source.Image().bytesPerLine());
+        auto* to = reinterpret_cast<quint8*>(result.ScanLine(0).data());
         for (int row = 0; row < result.Height(); ++row)
-            Result.push_back(reinterpret_cast<quint8*>(result.ScanLine(row).data()));
+            Result.push_back(to + row * result.Image().bytesPerLine());
     }
 
     int SourceHeight() const { return int(Source.size()); }
@@ -87,71 +90,123 @@ QThreadPool& Helpers()
 
 /// The rows of a result that the calling thread and the helpers take in turns, a few at a time. The caller
 /// takes its share like any helper, so it waits at most for rows that a helper is working on, never for a
-/// helper to start: a result is never later than the caller alone would have made it.
+/// helper to start: a result is never later than the caller alone would have made it. The helpers are called
+/// before the caller has weighed the pixels, so that they wake meanwhile, and start on the rows once it has.
 class TShares
 {
 public:
     TShares(int rows, int rowsEach) : m_rows(rows), m_rowsEach(rowsEach) {}
 
+    /// Lets the helpers at the rows; after a failure, only to find that there is nothing to do.
+    void Open(std::exception_ptr failure = {})
+    {
+        if (failure)
+            Fail(failure);
+        m_open = true;
+        m_open.notify_all();
+    }
+
     /// Works on rows until there are none left. Returns once the work is no longer needed.
     void Take(const BandWork& work)
     {
+        AwaitOpen();
         for (int first; (first = m_next.fetch_add(m_rowsEach)) < m_rows;) {
             const int end = std::min(first + m_rowsEach, m_rows);
-            std::exception_ptr failure;
             try {
                 if (!m_failed)
                     work({first, end});
             } catch (...) {
-                failure = std::current_exception();
+                Fail(std::current_exception());
             }
-            const std::lock_guard lock(m_lock);
-            if (failure && !m_failure) {
-                m_failure = failure;
-                m_failed = true;
-            }
-            m_done += end - first;
-            if (m_done == m_rows)
-                m_finished.notify_all();
+            if (m_done.fetch_add(end - first) + (end - first) == m_rows)
+                m_done.notify_all();
         }
     }
 
+    /// Whether rows are left that no thread has taken yet.
+    bool Left() const { return m_next < m_rows; }
+
     void AwaitAll()
     {
-        std::unique_lock lock(m_lock);
-        m_finished.wait(lock, [this] { return m_done == m_rows; });
+        for (int done; (done = m_done) != m_rows;)
+            m_done.wait(done);
+        const std::lock_guard lock(m_lock);
         if (m_failure)
             std::rethrow_exception(m_failure);
     }
 
 private:
+    void Fail(std::exception_ptr failure)
+    {
+        const std::lock_guard lock(m_lock);
+        if (!m_failure)
+            m_failure = failure;
+        m_failed = true;
+    }
+
+    /// The weighing takes a few dozen microseconds, less than a helper that fell asleep needs to wake again.
+    void AwaitOpen()
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(200);
+        for (int round = 1; !m_open; ++round) {
+#if defined(__x86_64__)
+            _mm_pause();
+#endif
+            if (round % 64 == 0 && std::chrono::steady_clock::now() > until)
+                m_open.wait(false);
+        }
+    }
+
     const int m_rows;
     const int m_rowsEach;
+    std::atomic<bool> m_open = false;
     std::atomic<int> m_next = 0;
+    std::atomic<int> m_done = 0;
     std::atomic<bool> m_failed = false;
     std::mutex m_lock;
-    std::condition_variable m_finished;
-    int m_done = 0;
     std::exception_ptr m_failure;
 };
 
 /// About this many weighted sums make a thread worth its start.
 constexpr qsizetype SumsPerThread = 1 << 16;
 
-void InBands(int height, qsizetype sums, const BandWork& work)
+/// Each helper that starts calls up to two more, so that the caller, which would otherwise wake every helper
+/// in turn before it did any work of its own, wakes one.
+void StartHelpers(const std::shared_ptr<TShares>& shares, const BandWork& work, int first, int end)
 {
-    QThreadPool& helpers = Helpers();
+    if (first >= end || !shares->Left())
+        return;
+    const int middle = first + 1 + (end - first - 1) / 2;
+    Helpers().start([shares, &work, first, middle, end] {
+        StartHelpers(shares, work, first + 1, middle);
+        StartHelpers(shares, work, middle, end);
+        shares->Take(work);
+    });
+}
+
+/// Runs prepare, then the work on every row, shared out among as many threads as the sums are worth.
+void InBands(int height, qsizetype sums, const std::function<void()>& prepare, const BandWork& work)
+{
     const int threads =
-        int(std::clamp<qsizetype>(sums / SumsPerThread, 1, std::min(helpers.maxThreadCount() + 1, height)));
-    if (threads == 1)
+        int(std::clamp<qsizetype>(sums / SumsPerThread, 1, std::min(Helpers().maxThreadCount() + 1, height)));
+    if (threads == 1) {
+        prepare();
         return work({0, height});
+    }
 
     // Smaller shares even out threads that start late or run slower.
     const auto shares = std::make_shared<TShares>(height, std::max(height / (threads * 4), 1));
     // A helper may start late, when a thread of the pool comes free: if the last row has been taken by then,
-    // it finds nothing to do, and touches only the shares, as the work it would call is gone.
-    for (int i = 1; i < threads; ++i)
-        helpers.start([shares, &work] { shares->Take(work); });
+    // it finds nothing to do and calls no more, and touches only the shares, as the work it would call is
+    // gone.
+    StartHelpers(shares, work, 1, threads);
+    try {
+        prepare();
+    } catch (...) {
+        shares->Open(std::current_exception());
+        throw;
+    }
+    shares->Open();
     shares->Take(work);
     shares->AwaitAll();
 }
@@ -167,12 +222,21 @@ struct TAxis {
     int PairCount() const { return (Taps + 1) / 2; }
 };
 
+/// How many source pixels a new pixel takes at most.
+int TapsOf(int sourceLength, int length)
+{
+    return std::min(int(std::ceil(double(sourceLength) / length)) + 2, sourceLength);
+}
+
 TAxis WeighAxis(int sourceLength, int length)
 {
     const double scale = double(sourceLength) / length;
     TAxis axis;
-    axis.Taps = std::min(int(std::ceil(scale)) + 2, sourceLength);
+    axis.Taps = TapsOf(sourceLength, length);
+    axis.First.reserve(length);
     axis.Weights.resize(size_t(length) * axis.Taps);
+    axis.Pairs.reserve(size_t(length) * axis.PairCount());
+    // What each source pixel adds to the mean, before the shares are made to add up to one.
     std::vector<double> areas(axis.Taps);
     for (int index = 0; index < length; ++index) {
         // Source pixels have their centres at whole numbers. The end stops just short of the next footprint.
@@ -182,7 +246,7 @@ TAxis WeighAxis(int sourceLength, int length)
         axis.First.push_back(first);
         std::ranges::fill(areas, 0.0);
         const auto add = [&](int pixel, double area) {
-            areas[std::clamp(pixel, 0, sourceLength - 1) - first] += area / scale;
+            areas[std::clamp(pixel, 0, sourceLength - 1) - first] += area;
         };
         for (int cell = int(std::floor(start)); cell <= end; ++cell) {
             const double from = std::max(start - cell, 0.0);
@@ -350,10 +414,18 @@ AVX2 void SumAcrossTwo(const quint16* upper, const quint16* lower, const TAxis& 
         }
         return _mm256_srli_epi32(sum, ResultBits);
     };
-    // Two new pixels of each row are packed and stored together.
+    // Four new pixels of each row are packed and stored together, then two, then one.
     const __m256i opaque = _mm256_set1_epi32(int(0xFF000000));
     const size_t width = axis.First.size();
     size_t x = 0;
+    for (; x + 4 <= width; x += 4) {
+        const __m256i first = _mm256_packs_epi32(sumsOf(x), sumsOf(x + 1));
+        const __m256i second = _mm256_packs_epi32(sumsOf(x + 2), sumsOf(x + 3));
+        const __m256i bytes = _mm256_or_si256(_mm256_packus_epi16(first, second), opaque);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(upperBytes + x * Channels), _mm256_castsi256_si128(bytes));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(lowerBytes + x * Channels),
+                         _mm256_extracti128_si256(bytes, 1));
+    }
     for (; x + 2 <= width; x += 2) {
         const __m256i sums = _mm256_packs_epi32(sumsOf(x), sumsOf(x + 1));
         const __m256i bytes = _mm256_or_si256(_mm256_packus_epi16(sums, sums), opaque);
@@ -476,23 +548,31 @@ TBitmap ResampleBitmap(const TBitmap& source, int newWidth, int newHeight, QProg
     const auto rewind = qScopeGuard([&] { showProgress(0); });
 
     const TRows rows(source, result);
+    std::function<void()> prepare = [] {};
     std::function<void(TBand, const RowNotice&)> work;
     qsizetype sums = 0;
-    std::optional<TScaling> scaling;
+    TScaling scaling;
     if (result.Size() == source.Size()) {
         work = [&](TBand band, const RowNotice& notice) { Soften(rows, band, notice); };
         sums = 6 * qsizetype(newWidth) * newHeight;
     } else {
-        scaling = {WeighAxis(source.Width(), newWidth), WeighAxis(source.Height(), newHeight)};
-        work = [&](TBand band, const RowNotice& notice) { Scale(rows, *scaling, band, notice); };
-        sums = qsizetype(newHeight) *
-               (qsizetype(scaling->Down.Taps) * source.Width() + qsizetype(scaling->Across.Taps) * newWidth);
+        prepare = [&] {
+            scaling.Across = WeighAxis(source.Width(), newWidth);
+            scaling.Down = source.Height() == source.Width() && newHeight == newWidth
+                               ? scaling.Across
+                               : WeighAxis(source.Height(), newHeight);
+        };
+        work = [&](TBand band, const RowNotice& notice) { Scale(rows, scaling, band, notice); };
+        sums = qsizetype(newHeight) * (qsizetype(TapsOf(source.Height(), newHeight)) * source.Width() +
+                                       qsizetype(TapsOf(source.Width(), newWidth)) * newWidth);
     }
     // The bar moves only in the thread that owns it, so with one the rows go one by one.
-    if (progress)
+    if (progress) {
+        prepare();
         work({0, newHeight}, [&](int row) { showProgress(row + 1); });
-    else
-        InBands(newHeight, sums, [&](TBand band) { work(band, [](int) {}); });
+    } else {
+        InBands(newHeight, sums, prepare, [&](TBand band) { work(band, [](int) {}); });
+    }
     return result;
 }
 
