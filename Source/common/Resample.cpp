@@ -9,12 +9,11 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstring>
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <numeric>
+#include <optional>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -51,11 +50,13 @@ struct TRows {
         : SourceWidth(source.Width()), Width(result.Width()), Height(result.Height())
     {
         const auto* from = reinterpret_cast<const quint8*>(source.ScanLine(0).data());
+        Source.resize(source.Height());
         for (int row = 0; row < source.Height(); ++row)
-            Source.push_back(from + row * source.Image().bytesPerLine());
+            Source[row] = from + row * source.Image().bytesPerLine();
         auto* to = reinterpret_cast<quint8*>(result.ScanLine(0).data());
+        Result.resize(result.Height());
         for (int row = 0; row < result.Height(); ++row)
-            Result.push_back(to + row * result.Image().bytesPerLine());
+            Result[row] = to + row * result.Image().bytesPerLine();
     }
 
     int SourceHeight() const { return int(Source.size()); }
@@ -67,7 +68,7 @@ struct TRows {
     std::vector<quint8*> Result;
 };
 
-/// The rows from First up to End of the result.
+/// A run of the items of a stage, from First up to End: of the new pixels to weigh, or of the rows to make.
 struct TBand {
     int First;
     int End;
@@ -75,6 +76,13 @@ struct TBand {
 
 using RowNotice = std::function<void(int row)>;
 using BandWork = std::function<void(TBand)>;
+
+/// Work on Count items, which threads take Each at a time.
+struct TStage {
+    int Count = 0;
+    int Each = 1;
+    BandWork Work;
+};
 
 /// Threads of the library's own, so that painting never waits for what the application runs on Qt's pool.
 /// The pool lives as long as the process, which need not wait for its idle threads when it ends.
@@ -88,80 +96,82 @@ QThreadPool& Helpers()
     return *pool;
 }
 
-/// The rows of a result that the calling thread and the helpers take in turns, a few at a time. The caller
-/// takes its share like any helper, so it waits at most for rows that a helper is working on, never for a
-/// helper to start: a result is never later than the caller alone would have made it. The helpers are called
-/// before the caller has weighed the pixels, so that they wake meanwhile, and start on the rows once it has.
+/// Spins while waiting is short, then sleeps until woken.
+template <typename T>
+void AwaitChange(const std::atomic<T>& value, T old, std::chrono::microseconds spin)
+{
+    const auto until = std::chrono::steady_clock::now() + spin;
+    for (int round = 1; value == old; ++round) {
+#if defined(__x86_64__)
+        _mm_pause();
+#endif
+        if (round % 64 == 0 && std::chrono::steady_clock::now() > until) {
+            value.wait(old);
+            return;
+        }
+    }
+}
+
+/// The weights of a resampling, then its rows, which the calling thread and the helpers take in turns, a few
+/// at a time; a thread goes on to the rows once every weight is there. The caller takes its share like any
+/// helper, so it waits at most for work that a helper is doing, never for a helper to start: a result is
+/// never later than the caller alone would have made it.
 class TShares
 {
 public:
-    TShares(int rows, int rowsEach) : m_rows(rows), m_rowsEach(rowsEach) {}
+    TShares(TStage weighing, TStage rows) : m_stages{Stage(std::move(weighing)), Stage(std::move(rows))} {}
 
-    /// Lets the helpers at the rows; after a failure, only to find that there is nothing to do.
-    void Open(std::exception_ptr failure = {})
+    /// Works until nothing is left to take, and then, if asked, until every row is made. Returns whether it
+    /// did any work.
+    bool Take(bool awaitAll = false)
     {
-        if (failure)
-            Fail(failure);
-        m_open = true;
-        m_open.notify_all();
-    }
-
-    /// Works on rows until there are none left. Returns once the work is no longer needed.
-    void Take(const BandWork& work)
-    {
-        AwaitOpen();
-        for (int first; (first = m_next.fetch_add(m_rowsEach)) < m_rows;) {
-            const int end = std::min(first + m_rowsEach, m_rows);
-            try {
-                if (!m_failed)
-                    work({first, end});
-            } catch (...) {
-                Fail(std::current_exception());
+        bool worked = false;
+        for (Stage& stage : m_stages) {
+            for (int first; (first = stage.Next.fetch_add(stage.Plan.Each)) < stage.Plan.Count;) {
+                const int end = std::min(first + stage.Plan.Each, stage.Plan.Count);
+                try {
+                    if (!m_failed)
+                        stage.Plan.Work({first, end});
+                } catch (...) {
+                    const std::lock_guard lock(m_lock);
+                    if (!m_failure)
+                        m_failure = std::current_exception();
+                    m_failed = true;
+                }
+                worked = true;
+                if (stage.Done.fetch_add(end - first) + (end - first) == stage.Plan.Count)
+                    stage.Done.notify_all();
             }
-            if (m_done.fetch_add(end - first) + (end - first) == m_rows)
-                m_done.notify_all();
+            // What another thread still weighs takes no longer than a few pixels.
+            if (&stage == &m_stages.back() && !awaitAll)
+                break;
+            for (int done; (done = stage.Done) != stage.Plan.Count;)
+                AwaitChange(stage.Done, done, std::chrono::microseconds(200));
         }
+        return worked;
     }
 
     /// Whether rows are left that no thread has taken yet.
-    bool Left() const { return m_next < m_rows; }
+    bool Left() const { return m_stages[1].Next < m_stages[1].Plan.Count; }
 
-    void AwaitAll()
+    /// Throws what a thread met.
+    void Rethrow()
     {
-        for (int done; (done = m_done) != m_rows;)
-            m_done.wait(done);
         const std::lock_guard lock(m_lock);
         if (m_failure)
             std::rethrow_exception(m_failure);
     }
 
 private:
-    void Fail(std::exception_ptr failure)
-    {
-        const std::lock_guard lock(m_lock);
-        if (!m_failure)
-            m_failure = failure;
-        m_failed = true;
-    }
+    struct Stage {
+        explicit Stage(TStage plan) : Plan(std::move(plan)) {}
 
-    /// The weighing takes a few dozen microseconds, less than a helper that fell asleep needs to wake again.
-    void AwaitOpen()
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(200);
-        for (int round = 1; !m_open; ++round) {
-#if defined(__x86_64__)
-            _mm_pause();
-#endif
-            if (round % 64 == 0 && std::chrono::steady_clock::now() > until)
-                m_open.wait(false);
-        }
-    }
+        const TStage Plan;
+        std::atomic<int> Next = 0;
+        std::atomic<int> Done = 0;
+    };
 
-    const int m_rows;
-    const int m_rowsEach;
-    std::atomic<bool> m_open = false;
-    std::atomic<int> m_next = 0;
-    std::atomic<int> m_done = 0;
+    std::array<Stage, 2> m_stages;
     std::atomic<bool> m_failed = false;
     std::mutex m_lock;
     std::exception_ptr m_failure;
@@ -170,45 +180,102 @@ private:
 /// About this many weighted sums make a thread worth its start.
 constexpr qsizetype SumsPerThread = 1 << 16;
 
+/// The resampling that the helpers work on now, so that one that has just finished another can join in.
+struct TBoard {
+    std::mutex Lock;
+    std::shared_ptr<TShares> Shares;
+    std::atomic<unsigned> Posted = 0;
+    /// Helpers that wait for the next resampling.
+    std::atomic<int> Waiting = 0;
+};
+
+TBoard& Board()
+{
+    static TBoard* const board = new TBoard;
+    return *board;
+}
+
+/// Waking a thread of the pool takes longer than many a resampling, and a form that repaints resamples one
+/// bitmap after another, so a helper that has worked stays a moment for the next before it sleeps.
+void Linger()
+{
+    constexpr auto Moment = std::chrono::microseconds(100);
+    TBoard& board = Board();
+    unsigned seen = board.Posted;
+    ++board.Waiting;
+    for (auto until = std::chrono::steady_clock::now() + Moment;;) {
+        for (int round = 1; board.Posted == seen; ++round) {
+#if defined(__x86_64__)
+            _mm_pause();
+#endif
+            if (round % 64 == 0 && std::chrono::steady_clock::now() > until) {
+                --board.Waiting;
+                return;
+            }
+        }
+        seen = board.Posted;
+        std::shared_ptr<TShares> shares;
+        {
+            const std::lock_guard lock(board.Lock);
+            shares = board.Shares;
+        }
+        // While rows are left, their caller waits for them, and what the work refers to lives.
+        if (shares && shares->Left()) {
+            --board.Waiting;
+            shares->Take();
+            ++board.Waiting;
+            until = std::chrono::steady_clock::now() + Moment;
+        }
+    }
+}
+
 /// Each helper that starts calls up to two more, so that the caller, which would otherwise wake every helper
 /// in turn before it did any work of its own, wakes one.
-void StartHelpers(const std::shared_ptr<TShares>& shares, const BandWork& work, int first, int end)
+void StartHelpers(const std::shared_ptr<TShares>& shares, int first, int end)
 {
     if (first >= end || !shares->Left())
         return;
     const int middle = first + 1 + (end - first - 1) / 2;
-    Helpers().start([shares, &work, first, middle, end] {
-        StartHelpers(shares, work, first + 1, middle);
-        StartHelpers(shares, work, middle, end);
-        shares->Take(work);
+    Helpers().start([shares, first, middle, end] {
+        StartHelpers(shares, first + 1, middle);
+        StartHelpers(shares, middle, end);
+        if (shares->Take())
+            Linger();
     });
 }
 
-/// Runs prepare, then the work on every row, shared out among as many threads as the sums are worth.
-void InBands(int height, qsizetype sums, const std::function<void()>& prepare, const BandWork& work)
+/// Weighs, then makes the rows, on as many threads as the sums are worth.
+void InBands(TStage weighing, TStage rows, qsizetype sums)
 {
-    const int threads =
-        int(std::clamp<qsizetype>(sums / SumsPerThread, 1, std::min(Helpers().maxThreadCount() + 1, height)));
+    const int threads = int(
+        std::clamp<qsizetype>(sums / SumsPerThread, 1, std::min(Helpers().maxThreadCount() + 1, rows.Count)));
     if (threads == 1) {
-        prepare();
-        return work({0, height});
+        if (weighing.Count)
+            weighing.Work({0, weighing.Count});
+        return rows.Work({0, rows.Count});
     }
 
     // Smaller shares even out threads that start late or run slower.
-    const auto shares = std::make_shared<TShares>(height, std::max(height / (threads * 4), 1));
-    // A helper may start late, when a thread of the pool comes free: if the last row has been taken by then,
-    // it finds nothing to do and calls no more, and touches only the shares, as the work it would call is
-    // gone.
-    StartHelpers(shares, work, 1, threads);
-    try {
-        prepare();
-    } catch (...) {
-        shares->Open(std::current_exception());
-        throw;
+    weighing.Each = std::max(weighing.Count / (threads * 4), 32);
+    rows.Each = std::max(rows.Count / (threads * 4), 1);
+    const auto shares = std::make_shared<TShares>(std::move(weighing), std::move(rows));
+    TBoard& board = Board();
+    {
+        const std::lock_guard lock(board.Lock);
+        board.Shares = shares;
     }
-    shares->Open();
-    shares->Take(work);
-    shares->AwaitAll();
+    ++board.Posted;
+    const auto unpost = qScopeGuard([&] {
+        const std::lock_guard lock(board.Lock);
+        if (board.Shares == shares)
+            board.Shares.reset();
+    });
+    // A helper may start late, when a thread of the pool comes free: if the last row has been taken by then,
+    // it finds nothing to do and calls no more, and touches only the shares, as the work that they refer to
+    // is gone.
+    StartHelpers(shares, std::min(board.Waiting.load(), threads - 1) + 1, threads);
+    shares->Take(true);
+    shares->Rethrow();
 }
 
 /// What each new pixel takes from the source along one axis: Taps weights, from source pixel First on.
@@ -228,49 +295,63 @@ int TapsOf(int sourceLength, int length)
     return std::min(int(std::ceil(double(sourceLength) / length)) + 2, sourceLength);
 }
 
-TAxis WeighAxis(int sourceLength, int length)
+/// The area under the bilinear hat of a pixel, one wide on either side of its centre, up to x from there.
+double HatUpTo(double x)
 {
-    const double scale = double(sourceLength) / length;
+    if (x <= -1)
+        return 0;
+    if (x <= 0)
+        return (x + 1) * (x + 1) / 2;
+    if (x < 1)
+        return 1 - (1 - x) * (1 - x) / 2;
+    return 1;
+}
+
+TAxis SizeAxis(int sourceLength, int length)
+{
     TAxis axis;
     axis.Taps = TapsOf(sourceLength, length);
-    axis.First.reserve(length);
+    axis.First.resize(length);
     axis.Weights.resize(size_t(length) * axis.Taps);
-    axis.Pairs.reserve(size_t(length) * axis.PairCount());
-    // What each source pixel adds to the mean, before the shares are made to add up to one.
+    axis.Pairs.resize(size_t(length) * axis.PairCount());
+    return axis;
+}
+
+/// Fills in the weights of some new pixels of an axis.
+void WeighAxis(TAxis& axis, int sourceLength, TBand pixels)
+{
+    const double scale = double(sourceLength) / axis.First.size();
+    // Source pixels have their centres at whole numbers. The end of a footprint stops just short of the next.
+    const double footprint = scale - 0.000001;
+    // The hats add up to one everywhere, those beyond an end being folded onto the pixel there, so the shares
+    // of a new pixel add up to its footprint.
+    const double step = (1 << WeightBits) / footprint;
     std::vector<double> areas(axis.Taps);
-    for (int index = 0; index < length; ++index) {
-        // Source pixels have their centres at whole numbers. The end stops just short of the next footprint.
+    for (int index = pixels.First; index < pixels.End; ++index) {
         const double start = index * scale - 0.5;
-        const double end = (index + 1) * scale - 0.500001;
-        const int first = std::clamp(int(std::floor(start)), 0, sourceLength - axis.Taps);
-        axis.First.push_back(first);
+        const double end = start + footprint;
+        const int from = int(std::floor(start));
+        const int first = std::clamp(from, 0, sourceLength - axis.Taps);
+        axis.First[index] = first;
         std::ranges::fill(areas, 0.0);
-        const auto add = [&](int pixel, double area) {
-            areas[std::clamp(pixel, 0, sourceLength - 1) - first] += area;
-        };
-        for (int cell = int(std::floor(start)); cell <= end; ++cell) {
-            const double from = std::max(start - cell, 0.0);
-            const double to = std::min(end - cell, 1.0);
-            const double mean = (from + to) / 2;
-            add(cell, (to - from) * (1 - mean));
-            add(cell + 1, (to - from) * mean);
-        }
+        for (int pixel = from; pixel <= int(std::floor(end)) + 1; ++pixel)
+            areas[std::clamp(pixel, 0, sourceLength - 1) - first] += HatUpTo(end - pixel) - HatUpTo(start - pixel);
         // Rounded as running sums, the weights add up to one exactly, so that a plain area keeps its colour,
         // and none is more than a step off.
-        const auto weights = std::span(axis.Weights).subspan(size_t(index) * axis.Taps, axis.Taps);
-        const double step = (1 << WeightBits) / std::accumulate(areas.begin(), areas.end(), 0.0);
+        quint32* const weights = &axis.Weights[size_t(index) * axis.Taps];
         double sum = 0;
         quint32 given = 0;
         for (int tap = 0; tap < axis.Taps; ++tap) {
             sum += areas[tap] * step;
-            const quint32 reached = tap + 1 < axis.Taps ? quint32(sum + 0.5) : 1 << WeightBits;
+            const quint32 reached = tap + 1 < axis.Taps ? std::min(quint32(sum + 0.5), 1u << WeightBits)
+                                                        : 1 << WeightBits;
             weights[tap] = reached - given;
             given = reached;
         }
+        quint32* const pairs = &axis.Pairs[size_t(index) * axis.PairCount()];
         for (int tap = 0; tap < axis.Taps; tap += 2)
-            axis.Pairs.push_back(weights[tap] | (tap + 1 < axis.Taps ? weights[tap + 1] << 16 : 0));
+            pairs[tap / 2] = weights[tap] | (tap + 1 < axis.Taps ? weights[tap + 1] << 16 : 0);
     }
-    return axis;
 }
 
 constexpr int DownShift = WeightBits - ColumnBits;
@@ -329,9 +410,33 @@ template <int Pairs>
     }
 }
 
+/// The weights of both axes; where they are alike, the weights across serve for down too.
 struct TScaling {
+    TScaling(QSize source, QSize result)
+        : SourceSize(source), Alike(source.width() == source.height() && result.width() == result.height()),
+          Across(SizeAxis(source.width(), result.width())),
+          OwnDown(Alike ? TAxis() : SizeAxis(source.height(), result.height()))
+    {
+    }
+
+    const TAxis& Down() const { return Alike ? Across : OwnDown; }
+
+    /// The new pixels to weigh, those across first.
+    int ToWeigh() const { return int(Across.First.size() + OwnDown.First.size()); }
+
+    void Weigh(TBand pixels)
+    {
+        const int width = int(Across.First.size());
+        if (pixels.First < width)
+            WeighAxis(Across, SourceSize.width(), {pixels.First, std::min(pixels.End, width)});
+        if (pixels.End > width)
+            WeighAxis(OwnDown, SourceSize.height(), {std::max(pixels.First - width, 0), pixels.End - width});
+    }
+
+    const QSize SourceSize;
+    const bool Alike;
     TAxis Across;
-    TAxis Down;
+    TAxis OwnDown;
 };
 
 /// The sums of a band are its own.
@@ -343,7 +448,7 @@ template <int Pairs>
     std::vector<quint16> columns(length + Channels);
     for (int row = band.First; row < band.End; ++row) {
         startingRow(row);
-        SumDown(rows, scaling.Down, row, std::span(columns).first(length));
+        SumDown(rows, scaling.Down(), row, std::span(columns).first(length));
         SumAcross<Pairs>(columns.data(), scaling.Across, rows.Result[row]);
     }
 }
@@ -454,10 +559,10 @@ AVX2 void ScaleRowsWide(const TRows& rows, const TScaling& scaling, TBand band, 
     for (; row + 1 < band.End; row += 2) {
         startingRow(row);
         startingRow(row + 1);
-        SumDown(rows, scaling.Down, row, std::span(upper).first(length),
-                SumDownWide(rows, scaling.Down, row, std::span(upper).first(length)));
-        SumDown(rows, scaling.Down, row + 1, std::span(lower).first(length),
-                SumDownWide(rows, scaling.Down, row + 1, std::span(lower).first(length)));
+        SumDown(rows, scaling.Down(), row, std::span(upper).first(length),
+                SumDownWide(rows, scaling.Down(), row, std::span(upper).first(length)));
+        SumDown(rows, scaling.Down(), row + 1, std::span(lower).first(length),
+                SumDownWide(rows, scaling.Down(), row + 1, std::span(lower).first(length)));
         SumAcrossTwo<Pairs>(upper.data(), lower.data(), scaling.Across, rows.Result[row],
                             rows.Result[row + 1]);
     }
@@ -548,30 +653,27 @@ TBitmap ResampleBitmap(const TBitmap& source, int newWidth, int newHeight, QProg
     const auto rewind = qScopeGuard([&] { showProgress(0); });
 
     const TRows rows(source, result);
-    std::function<void()> prepare = [] {};
+    std::optional<TScaling> scaling;
+    TStage weighing;
     std::function<void(TBand, const RowNotice&)> work;
     qsizetype sums = 0;
-    TScaling scaling;
     if (result.Size() == source.Size()) {
         work = [&](TBand band, const RowNotice& notice) { Soften(rows, band, notice); };
         sums = 6 * qsizetype(newWidth) * newHeight;
     } else {
-        prepare = [&] {
-            scaling.Across = WeighAxis(source.Width(), newWidth);
-            scaling.Down = source.Height() == source.Width() && newHeight == newWidth
-                               ? scaling.Across
-                               : WeighAxis(source.Height(), newHeight);
-        };
-        work = [&](TBand band, const RowNotice& notice) { Scale(rows, scaling, band, notice); };
-        sums = qsizetype(newHeight) * (qsizetype(TapsOf(source.Height(), newHeight)) * source.Width() +
-                                       qsizetype(TapsOf(source.Width(), newWidth)) * newWidth);
+        scaling.emplace(source.Size(), result.Size());
+        weighing = {scaling->ToWeigh(), 1, [&](TBand pixels) { scaling->Weigh(pixels); }};
+        work = [&](TBand band, const RowNotice& notice) { Scale(rows, *scaling, band, notice); };
+        sums = qsizetype(newHeight) * (qsizetype(scaling->Down().Taps) * source.Width() +
+                                       qsizetype(scaling->Across.Taps) * newWidth);
     }
     // The bar moves only in the thread that owns it, so with one the rows go one by one.
     if (progress) {
-        prepare();
+        if (weighing.Count)
+            weighing.Work({0, weighing.Count});
         work({0, newHeight}, [&](int row) { showProgress(row + 1); });
     } else {
-        InBands(newHeight, sums, prepare, [&](TBand band) { work(band, [](int) {}); });
+        InBands(std::move(weighing), {newHeight, 1, [&](TBand band) { work(band, [](int) {}); }}, sums);
     }
     return result;
 }

@@ -6,6 +6,8 @@
 #include <QProgressBar>
 #include <QRandomGenerator>
 
+#include <thread>
+
 using namespace tavernwick;
 
 class ResampleTest : public QObject
@@ -67,6 +69,38 @@ private slots:
             const QImage rowByRow = ResampleBitmap(source, size.width(), size.height(), &bar).Image();
             QCOMPARE(ResampleBitmap(source, size.width(), size.height()).Image(), rowByRow);
         }
+    }
+
+    /// Threads that resample at the same time, one as another finishes, each get the pixels of their own.
+    void givesEachCallerItsOwnPixels()
+    {
+        TBitmap source(QSize(512, 512));
+        QRandomGenerator random(4);
+        for (int y = 0; y < source.Height(); ++y)
+            std::ranges::generate(source.ScanLine(y), [&] { return random() | qRgb(0, 0, 0); });
+        const QList<QSize> sizes = {QSize(513, 513), QSize(300, 300), QSize(128, 128), QSize(512, 512),
+                                    QSize(700, 90)};
+        QList<QImage> rowByRow;
+        for (const QSize size : sizes) {
+            QProgressBar bar;
+            rowByRow << ResampleBitmap(source, size.width(), size.height(), &bar).Image();
+        }
+
+        std::atomic<int> wrong = 0;
+        const auto resample = [&](int first) {
+            for (int i = 0; i < 40; ++i) {
+                const int which = (first + i) % sizes.size();
+                if (ResampleBitmap(source, sizes[which].width(), sizes[which].height()).Image() != rowByRow[which])
+                    ++wrong;
+            }
+        };
+        std::vector<std::thread> callers;
+        for (int first = 1; first < 4; ++first)
+            callers.emplace_back(resample, first);
+        resample(0);
+        for (std::thread& caller : callers)
+            caller.join();
+        QCOMPARE(wrong.load(), 0);
     }
 
     /// However busy the application keeps Qt's own threads, even waiting on this one, the work gets done.
