@@ -456,42 +456,91 @@ template <int Pairs>
 #if defined(__x86_64__)
 #define AVX2 __attribute__((target("avx2")))
 
-/// SumDown for the bytes that fill whole 32-byte registers. Returns how many it did. Two rows at a time, each
-/// byte beside the one below it, so that one instruction weighs both.
-AVX2 size_t SumDownWide(const TRows& rows, const TAxis& axis, int row, std::span<quint16> columns)
+/// How far ahead in a source row the bytes are asked for: each row starts a page of its own, where the
+/// processor would not guess.
+constexpr size_t Ahead = 512;
+
+/// SumDown for the bytes that fill whole 32-byte registers, for one new row, or for two that take most of
+/// their source rows from the same Count, which are then read once for both. Each new row has its weights of
+/// those source rows in pairs. Returns how many bytes it did. Two source rows at a time, each byte beside the
+/// one below it, so that one instruction weighs both.
+template <int Rows>
+AVX2 size_t SumDownWide(const quint8* const* sources, int count, std::array<const quint32*, Rows> pairs,
+                        std::array<quint16*, Rows> columns, size_t length)
 {
-    const int taps = axis.Taps;
-    const quint8* const* const sources = &rows.Source[axis.First[row]];
-    const quint32* const pairs = &axis.Pairs[size_t(row) * axis.PairCount()];
     const __m256i zero = _mm256_setzero_si256();
+    const __m256i half = _mm256_set1_epi32(1 << (DownShift - 1));
     size_t i = 0;
-    for (; i + 32 <= columns.size(); i += 32) {
-        const __m256i half = _mm256_set1_epi32(1 << (DownShift - 1));
-        __m256i sums[] = {half, half, half, half};
-        for (int tap = 0; tap < taps; tap += 2) {
-            const __m256i weights = _mm256_set1_epi32(int(pairs[tap / 2]));
+    for (; i + 32 <= length; i += 32) {
+        __m256i sums[Rows][4];
+        for (auto& row : sums)
+            std::ranges::fill(row, half);
+        for (int tap = 0; tap < count; tap += 2) {
             const __m256i upper = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sources[tap] + i));
             const __m256i lower =
-                tap + 1 < taps ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sources[tap + 1] + i))
-                               : zero;
+                tap + 1 < count ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sources[tap + 1] + i))
+                                : zero;
+            _mm_prefetch(reinterpret_cast<const char*>(sources[tap] + i + Ahead), _MM_HINT_T0);
+            if (tap + 1 < count)
+                _mm_prefetch(reinterpret_cast<const char*>(sources[tap + 1] + i + Ahead), _MM_HINT_T0);
             const __m256i low = _mm256_unpacklo_epi8(upper, lower);
             const __m256i high = _mm256_unpackhi_epi8(upper, lower);
-            sums[0] = _mm256_add_epi32(sums[0], _mm256_madd_epi16(_mm256_unpacklo_epi8(low, zero), weights));
-            sums[1] = _mm256_add_epi32(sums[1], _mm256_madd_epi16(_mm256_unpackhi_epi8(low, zero), weights));
-            sums[2] = _mm256_add_epi32(sums[2], _mm256_madd_epi16(_mm256_unpacklo_epi8(high, zero), weights));
-            sums[3] = _mm256_add_epi32(sums[3], _mm256_madd_epi16(_mm256_unpackhi_epi8(high, zero), weights));
+            const __m256i wide[] = {_mm256_unpacklo_epi8(low, zero), _mm256_unpackhi_epi8(low, zero),
+                                    _mm256_unpacklo_epi8(high, zero), _mm256_unpackhi_epi8(high, zero)};
+            for (int row = 0; row < Rows; ++row) {
+                const __m256i weights = _mm256_set1_epi32(int(pairs[row][tap / 2]));
+                for (int part = 0; part < 4; ++part)
+                    sums[row][part] = _mm256_add_epi32(sums[row][part], _mm256_madd_epi16(wide[part], weights));
+            }
         }
-        for (__m256i& sum : sums)
-            sum = _mm256_srli_epi32(sum, DownShift);
-        // Each half of a register holds its own 16 bytes, so the halves are put back in order.
-        const __m256i first = _mm256_packs_epi32(sums[0], sums[1]);
-        const __m256i second = _mm256_packs_epi32(sums[2], sums[3]);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(&columns[i]),
-                            _mm256_permute2x128_si256(first, second, 0x20));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(&columns[i + 16]),
-                            _mm256_permute2x128_si256(first, second, 0x31));
+        for (int row = 0; row < Rows; ++row) {
+            for (__m256i& sum : sums[row])
+                sum = _mm256_srli_epi32(sum, DownShift);
+            // Each half of a register holds its own 16 bytes, so the halves are put back in order.
+            const __m256i first = _mm256_packs_epi32(sums[row][0], sums[row][1]);
+            const __m256i second = _mm256_packs_epi32(sums[row][2], sums[row][3]);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(columns[row] + i),
+                                _mm256_permute2x128_si256(first, second, 0x20));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(columns[row] + i + 16),
+                                _mm256_permute2x128_si256(first, second, 0x31));
+        }
     }
     return i;
+}
+
+/// The means down under two new rows, into upper and lower. Rows that reach down no further than one pixel
+/// beyond each other, as when the bitmap grows, read their source rows once for both.
+AVX2 void SumDownTwo(const TRows& rows, const TAxis& axis, int row, std::span<quint16> upper,
+                     std::span<quint16> lower, std::vector<quint32>& shared)
+{
+    const int taps = axis.Taps;
+    const int first = axis.First[row];
+    const int offset = axis.First[row + 1] - first;
+    const int count = offset + taps;
+    const int pairs = axis.PairCount();
+    size_t done = 0;
+    if ((count + 1) / 2 <= pairs) {
+        // The weights of both new rows over the source rows of either, 0 where a row takes nothing.
+        const quint32* const above = &axis.Weights[size_t(row) * taps];
+        const quint32* const below = above + taps;
+        const auto weight = [&](const quint32* weights, int tap) {
+            return tap >= 0 && tap < taps ? weights[tap] : 0;
+        };
+        shared.resize(2 * size_t(pairs));
+        for (int pair = 0; pair < (count + 1) / 2; ++pair) {
+            shared[pair] = weight(above, 2 * pair) | weight(above, 2 * pair + 1) << 16;
+            shared[pairs + pair] = weight(below, 2 * pair - offset) | weight(below, 2 * pair + 1 - offset) << 16;
+        }
+        done = SumDownWide<2>(&rows.Source[first], count, {shared.data(), shared.data() + pairs},
+                              {upper.data(), lower.data()}, upper.size());
+    } else {
+        for (const int which : {row, row + 1}) {
+            done = SumDownWide<1>(&rows.Source[axis.First[which]], taps, {&axis.Pairs[size_t(which) * pairs]},
+                                  {(which == row ? upper : lower).data()}, upper.size());
+        }
+    }
+    SumDown(rows, axis, row, upper, done);
+    SumDown(rows, axis, row + 1, lower, done);
 }
 
 /// SumAcross for two rows at once, one in each half of a register, which share the weights.
@@ -555,14 +604,13 @@ AVX2 void ScaleRowsWide(const TRows& rows, const TScaling& scaling, TBand band, 
     const size_t length = size_t(rows.SourceWidth) * Channels;
     std::vector<quint16> upper(length + Channels);
     std::vector<quint16> lower(length + Channels);
+    std::vector<quint32> shared;
     int row = band.First;
     for (; row + 1 < band.End; row += 2) {
         startingRow(row);
         startingRow(row + 1);
-        SumDown(rows, scaling.Down(), row, std::span(upper).first(length),
-                SumDownWide(rows, scaling.Down(), row, std::span(upper).first(length)));
-        SumDown(rows, scaling.Down(), row + 1, std::span(lower).first(length),
-                SumDownWide(rows, scaling.Down(), row + 1, std::span(lower).first(length)));
+        SumDownTwo(rows, scaling.Down(), row, std::span(upper).first(length), std::span(lower).first(length),
+                   shared);
         SumAcrossTwo<Pairs>(upper.data(), lower.data(), scaling.Across, rows.Result[row],
                             rows.Result[row + 1]);
     }
