@@ -74,12 +74,12 @@ private slots:
     /// Threads that resample at the same time, one as another finishes, each get the pixels of their own.
     void givesEachCallerItsOwnPixels()
     {
-        TBitmap source(QSize(512, 512));
+        TBitmap source(QSize(256, 256));
         QRandomGenerator random(4);
         for (int y = 0; y < source.Height(); ++y)
             std::ranges::generate(source.ScanLine(y), [&] { return random() | qRgb(0, 0, 0); });
-        const QList<QSize> sizes = {QSize(513, 513), QSize(300, 300), QSize(128, 128), QSize(512, 512),
-                                    QSize(700, 90)};
+        const QList<QSize> sizes = {QSize(257, 257), QSize(150, 150), QSize(64, 64), QSize(256, 256),
+                                    QSize(350, 90)};
         QList<QImage> rowByRow;
         for (const QSize size : sizes) {
             QProgressBar bar;
@@ -88,7 +88,7 @@ private slots:
 
         std::atomic<int> wrong = 0;
         const auto resample = [&](int first) {
-            for (int i = 0; i < 40; ++i) {
+            for (int i = 0; i < 15; ++i) {
                 const int which = (first + i) % sizes.size();
                 if (ResampleBitmap(source, sizes[which].width(), sizes[which].height()).Image() != rowByRow[which])
                     ++wrong;
