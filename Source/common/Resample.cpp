@@ -13,6 +13,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 
 #if defined(__x86_64__)
@@ -230,18 +231,24 @@ void Linger()
 }
 
 /// Each helper that starts calls up to two more, so that the caller, which would otherwise wake every helper
-/// in turn before it did any work of its own, wakes one.
+/// in turn before it did any work of its own, wakes one. A helper that memory runs out to call is done
+/// without: its rows fall to the threads at work, the caller among them. Were that thrown, the caller would
+/// leave while helpers that joined from the board still worked on its rows, and a helper would end the
+/// process.
 void StartHelpers(const std::shared_ptr<TShares>& shares, int first, int end)
 {
     if (first >= end || !shares->Left())
         return;
     const int middle = first + 1 + (end - first - 1) / 2;
-    Helpers().start([shares, first, middle, end] {
-        StartHelpers(shares, first + 1, middle);
-        StartHelpers(shares, middle, end);
-        if (shares->Take())
-            Linger();
-    });
+    try {
+        Helpers().start([shares, first, middle, end] {
+            StartHelpers(shares, first + 1, middle);
+            StartHelpers(shares, middle, end);
+            if (shares->Take())
+                Linger();
+        });
+    } catch (const std::bad_alloc&) {
+    }
 }
 
 /// Weighs, then makes the rows, on as many threads as the sums are worth.

@@ -6,9 +6,38 @@
 #include <QProgressBar>
 #include <QRandomGenerator>
 
+#include <chrono>
+#include <cstdlib>
+#include <new>
+#include <optional>
 #include <thread>
 
 using namespace tavernwick;
+
+/// The allocations that this thread makes before one fails, or -1 for none to fail; and whether one did.
+static thread_local int allocationsBeforeFailure = -1;
+static thread_local bool allocationFailed = false;
+
+void* operator new(std::size_t size)
+{
+    if (allocationsBeforeFailure >= 0 && allocationsBeforeFailure-- == 0) {
+        allocationFailed = true;
+        throw std::bad_alloc();
+    }
+    if (void* block = std::malloc(size ? size : 1))
+        return block;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t) noexcept
+{
+    std::free(block);
+}
 
 class ResampleTest : public QObject
 {
@@ -35,6 +64,16 @@ class ResampleTest : public QObject
         return sum / (Samples * Samples);
     }
 
+    /// A bitmap of random opaque pixels.
+    static TBitmap Noise(QSize size, quint32 seed)
+    {
+        TBitmap noise(size);
+        QRandomGenerator random(seed);
+        for (int y = 0; y < noise.Height(); ++y)
+            std::ranges::generate(noise.ScanLine(y), [&] { return random() | qRgb(0, 0, 0); });
+        return noise;
+    }
+
 private slots:
     void averagesTheBilinearSurface()
     {
@@ -59,10 +98,7 @@ private slots:
     /// A large bitmap is shared out among threads in bands of rows, unless a bar has to count the rows.
     void givesTheSamePixelsInBandsAsRowByRow()
     {
-        TBitmap source(QSize(600, 300));
-        QRandomGenerator random(2);
-        for (int y = 0; y < source.Height(); ++y)
-            std::ranges::generate(source.ScanLine(y), [&] { return random() | qRgb(0, 0, 0); });
+        const TBitmap source = Noise(QSize(600, 300), 2);
 
         for (const QSize size : {QSize(600, 300), QSize(701, 333), QSize(300, 450)}) {
             QProgressBar bar;
@@ -74,10 +110,7 @@ private slots:
     /// Threads that resample at the same time, one as another finishes, each get the pixels of their own.
     void givesEachCallerItsOwnPixels()
     {
-        TBitmap source(QSize(256, 256));
-        QRandomGenerator random(4);
-        for (int y = 0; y < source.Height(); ++y)
-            std::ranges::generate(source.ScanLine(y), [&] { return random() | qRgb(0, 0, 0); });
+        const TBitmap source = Noise(QSize(256, 256), 4);
         const QList<QSize> sizes = {QSize(257, 257), QSize(150, 150), QSize(64, 64), QSize(256, 256),
                                     QSize(350, 90)};
         QList<QImage> rowByRow;
@@ -106,10 +139,7 @@ private slots:
     /// However busy the application keeps Qt's own threads, even waiting on this one, the work gets done.
     void neverWaitsForTheApplicationsPool()
     {
-        TBitmap source(QSize(1200, 800));
-        QRandomGenerator random(3);
-        for (int y = 0; y < source.Height(); ++y)
-            std::ranges::generate(source.ScanLine(y), [&] { return random() | qRgb(0, 0, 0); });
+        const TBitmap source = Noise(QSize(1200, 800), 3);
         const QImage smaller = ResampleBitmap(source, 1000, 700).Image();
         const QImage softened = ResampleBitmap(source, 1200, 800).Image();
 
@@ -119,6 +149,37 @@ private slots:
             QCOMPARE(ResampleBitmap(source, 1000, 700).Image(), smaller);
             QCOMPARE(ResampleBitmap(source, 1200, 800).Image(), softened);
         }
+    }
+
+    /// Memory that runs out as a helper is called costs only that helper: the threads at work, the caller
+    /// among them, make its rows.
+    void makesThePixelsWithoutAHelperThatCouldNotBeCalled()
+    {
+        const TBitmap source = Noise(QSize(300, 300), 5);
+        const QImage expected = ResampleBitmap(source, 400, 400).Image();
+
+        // Each allocation of the caller fails in turn. Most are needed, and their failure is thrown; the one
+        // that would call a helper is not.
+        bool madeWithout = false;
+        for (int before = 0; !madeWithout; ++before) {
+            // The helpers of the last round stop waiting for more.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            allocationFailed = false;
+            allocationsBeforeFailure = before;
+            std::optional<QImage> result;
+            try {
+                result = ResampleBitmap(source, 400, 400).Image();
+            } catch (const std::bad_alloc&) {
+            }
+            allocationsBeforeFailure = -1;
+            if (result)
+                QCOMPARE(*result, expected);
+            QVERIFY2(result || allocationFailed, "A failure was thrown where none was met");
+            if (!allocationFailed)
+                break;
+            madeWithout = result.has_value();
+        }
+        QVERIFY(madeWithout);
     }
 
     void refusesEmptySizes()
