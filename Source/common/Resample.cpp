@@ -342,7 +342,8 @@ void WeighAxis(TAxis& axis, int sourceLength, TBand pixels)
         axis.First[index] = first;
         std::ranges::fill(areas, 0.0);
         for (int pixel = from; pixel <= int(std::floor(end)) + 1; ++pixel)
-            areas[std::clamp(pixel, 0, sourceLength - 1) - first] += HatUpTo(end - pixel) - HatUpTo(start - pixel);
+            areas[std::clamp(pixel, 0, sourceLength - 1) - first] +=
+                HatUpTo(end - pixel) - HatUpTo(start - pixel);
         // Rounded as running sums, the weights add up to one exactly, so that a plain area keeps its colour,
         // and none is more than a step off.
         quint32* const weights = &axis.Weights[size_t(index) * axis.Taps];
@@ -350,8 +351,8 @@ void WeighAxis(TAxis& axis, int sourceLength, TBand pixels)
         quint32 given = 0;
         for (int tap = 0; tap < axis.Taps; ++tap) {
             sum += areas[tap] * step;
-            const quint32 reached = tap + 1 < axis.Taps ? std::min(quint32(sum + 0.5), 1u << WeightBits)
-                                                        : 1 << WeightBits;
+            const quint32 reached =
+                tap + 1 < axis.Taps ? std::min(quint32(sum + 0.5), 1u << WeightBits) : 1 << WeightBits;
             weights[tap] = reached - given;
             given = reached;
         }
@@ -497,7 +498,8 @@ AVX2 size_t SumDownWide(const quint8* const* sources, int count, std::array<cons
             for (int row = 0; row < Rows; ++row) {
                 const __m256i weights = _mm256_set1_epi32(int(pairs[row][tap / 2]));
                 for (int part = 0; part < 4; ++part)
-                    sums[row][part] = _mm256_add_epi32(sums[row][part], _mm256_madd_epi16(wide[part], weights));
+                    sums[row][part] =
+                        _mm256_add_epi32(sums[row][part], _mm256_madd_epi16(wide[part], weights));
             }
         }
         for (int row = 0; row < Rows; ++row) {
@@ -535,8 +537,9 @@ AVX2 void SumDownTwo(const TRows& rows, const TAxis& axis, int row, std::span<qu
         };
         shared.resize(2 * size_t(pairs));
         for (int pair = 0; pair < (count + 1) / 2; ++pair) {
-            shared[pair] = weight(above, 2 * pair) | weight(above, 2 * pair + 1) << 16;
-            shared[pairs + pair] = weight(below, 2 * pair - offset) | weight(below, 2 * pair + 1 - offset) << 16;
+            const int tap = 2 * pair;
+            shared[pair] = weight(above, tap) | weight(above, tap + 1) << 16;
+            shared[pairs + pair] = weight(below, tap - offset) | weight(below, tap + 1 - offset) << 16;
         }
         done = SumDownWide<2>(&rows.Source[first], count, {shared.data(), shared.data() + pairs},
                               {upper.data(), lower.data()}, upper.size());
@@ -583,7 +586,8 @@ AVX2 void SumAcrossTwo(const quint16* upper, const quint16* lower, const TAxis& 
         const __m256i first = _mm256_packs_epi32(sumsOf(x), sumsOf(x + 1));
         const __m256i second = _mm256_packs_epi32(sumsOf(x + 2), sumsOf(x + 3));
         const __m256i bytes = _mm256_or_si256(_mm256_packus_epi16(first, second), opaque);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(upperBytes + x * Channels), _mm256_castsi256_si128(bytes));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(upperBytes + x * Channels),
+                         _mm256_castsi256_si128(bytes));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(lowerBytes + x * Channels),
                          _mm256_extracti128_si256(bytes, 1));
     }

@@ -123,7 +123,8 @@ private slots:
         const auto resample = [&](int first) {
             for (int i = 0; i < 15; ++i) {
                 const int which = (first + i) % sizes.size();
-                if (ResampleBitmap(source, sizes[which].width(), sizes[which].height()).Image() != rowByRow[which])
+                if (ResampleBitmap(source, sizes[which].width(), sizes[which].height()).Image() !=
+                    rowByRow[which])
                     ++wrong;
             }
         };
