@@ -47,8 +47,7 @@ constexpr int ResultBits = WeightBits + ColumnBits;
 
 /// The pixels of both bitmaps, by row. Taken once, so that the bands below touch neither bitmap itself.
 struct TRows {
-    TRows(const TBitmap& source, TBitmap& result)
-        : SourceWidth(source.Width()), Width(result.Width()), Height(result.Height())
+    TRows(const TBitmap& source, TBitmap& result) : SourceWidth(source.Width())
     {
         const auto* from = reinterpret_cast<const quint8*>(source.ScanLine(0).data());
         Source.resize(source.Height());
@@ -63,8 +62,6 @@ struct TRows {
     int SourceHeight() const { return int(Source.size()); }
 
     int SourceWidth;
-    int Width;
-    int Height;
     std::vector<const quint8*> Source;
     std::vector<quint8*> Result;
 };
@@ -83,6 +80,13 @@ struct TStage {
     int Count = 0;
     int Each = 1;
     BandWork Work;
+
+    /// Does every item in one go.
+    void RunAll() const
+    {
+        if (Count)
+            Work({0, Count});
+    }
 };
 
 /// Threads of the library's own, so that painting never waits for what the application runs on Qt's pool.
@@ -97,20 +101,26 @@ QThreadPool& Helpers()
     return *pool;
 }
 
+/// Spins until done() or the time is up, and returns whether done() came first.
+template <typename Done>
+bool SpinUntil(const Done& done, std::chrono::steady_clock::time_point until)
+{
+    for (int round = 1; !done(); ++round) {
+#if defined(__x86_64__)
+        _mm_pause();
+#endif
+        if (round % 64 == 0 && std::chrono::steady_clock::now() > until)
+            return false;
+    }
+    return true;
+}
+
 /// Spins while waiting is short, then sleeps until woken.
 template <typename T>
 void AwaitChange(const std::atomic<T>& value, T old, std::chrono::microseconds spin)
 {
-    const auto until = std::chrono::steady_clock::now() + spin;
-    for (int round = 1; value == old; ++round) {
-#if defined(__x86_64__)
-        _mm_pause();
-#endif
-        if (round % 64 == 0 && std::chrono::steady_clock::now() > until) {
-            value.wait(old);
-            return;
-        }
-    }
+    if (!SpinUntil([&] { return value != old; }, std::chrono::steady_clock::now() + spin))
+        value.wait(old);
 }
 
 /// The weights of a resampling, then its rows, which the calling thread and the helpers take in turns, a few
@@ -205,14 +215,9 @@ void Linger()
     unsigned seen = board.Posted;
     ++board.Waiting;
     for (auto until = std::chrono::steady_clock::now() + Moment;;) {
-        for (int round = 1; board.Posted == seen; ++round) {
-#if defined(__x86_64__)
-            _mm_pause();
-#endif
-            if (round % 64 == 0 && std::chrono::steady_clock::now() > until) {
-                --board.Waiting;
-                return;
-            }
+        if (!SpinUntil([&] { return board.Posted != seen; }, until)) {
+            --board.Waiting;
+            return;
         }
         seen = board.Posted;
         std::shared_ptr<TShares> shares;
@@ -257,9 +262,8 @@ void InBands(TStage weighing, TStage rows, qsizetype sums)
     const int threads = int(
         std::clamp<qsizetype>(sums / SumsPerThread, 1, std::min(Helpers().maxThreadCount() + 1, rows.Count)));
     if (threads == 1) {
-        if (weighing.Count)
-            weighing.Work({0, weighing.Count});
-        return rows.Work({0, rows.Count});
+        weighing.RunAll();
+        return rows.RunAll();
     }
 
     // Smaller shares even out threads that start late or run slower.
@@ -296,12 +300,6 @@ struct TAxis {
     int PairCount() const { return (Taps + 1) / 2; }
 };
 
-/// How many source pixels a new pixel takes at most.
-int TapsOf(int sourceLength, int length)
-{
-    return std::min(int(std::ceil(double(sourceLength) / length)) + 2, sourceLength);
-}
-
 /// The area under the bilinear hat of a pixel, one wide on either side of its centre, up to x from there.
 double HatUpTo(double x)
 {
@@ -317,7 +315,8 @@ double HatUpTo(double x)
 TAxis SizeAxis(int sourceLength, int length)
 {
     TAxis axis;
-    axis.Taps = TapsOf(sourceLength, length);
+    // The most source pixels that a new pixel takes.
+    axis.Taps = std::min(int(std::ceil(double(sourceLength) / length)) + 2, sourceLength);
     axis.First.resize(length);
     axis.Weights.resize(size_t(length) * axis.Taps);
     axis.Pairs.resize(size_t(length) * axis.PairCount());
@@ -728,8 +727,7 @@ TBitmap ResampleBitmap(const TBitmap& source, int newWidth, int newHeight, QProg
     }
     // The bar moves only in the thread that owns it, so with one the rows go one by one.
     if (progress) {
-        if (weighing.Count)
-            weighing.Work({0, weighing.Count});
+        weighing.RunAll();
         work({0, newHeight}, [&](int row) { showProgress(row + 1); });
     } else {
         InBands(std::move(weighing), {newHeight, 1, [&](TBand band) { work(band, [](int) {}); }}, sums);
